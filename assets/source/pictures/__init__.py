@@ -1,0 +1,1 @@
+"""The game's pictures, drawn as SVG. Run the package to render them."""

@@ -1,0 +1,1 @@
+"""What the player collects: gems, pickaxes, essences, amulets and jewellery."""
