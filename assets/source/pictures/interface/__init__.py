@@ -1,0 +1,1 @@
+"""What the screens are made of: panels, cards, buttons and icons."""
