@@ -7,15 +7,15 @@ from ..miner import head
 from ..palette import (BLUE, EARTH, GOLD, GREEN, GREY, INK, ORANGE, PARCHMENT, RED, SKY, WHITE, darker, lighter,
                        tone)
 from ..registry import add, picture
-from ..shapes import cord, glow, highlight, ink, lit, question_mark, rays, shadowed
-from ..svg import around, circle, faded, group, line, linear, path, place, radial, rect
+from ..shapes import cord, glow, highlight, ink, lit, question_mark, shadowed, silhouette
+from ..svg import around, blurred, circle, faded, group, line, linear, path, place, radial, rect
 from .props import UP_ARROW, cart, gift, plus, up_arrow
 from .surfaces import AMBER, BOARD, BRASS, CREAM, EDGE, board, border, corner_nails, inset, nail
 
 # A state is the light that falls on the button.
 NORMAL, PRESSED, HOVER = 0, -0.18, 0.1
 GLYPH = "#4d2e15"
-DEEP_ORANGE = darker(ORANGE, 0.05)  # Keeps a white caption readable.
+DEEP_ORANGE = darker(ORANGE, 0.07)  # Keeps a white caption readable.
 
 
 def push_button(colour, size, state, symbol=""):
@@ -23,9 +23,9 @@ def push_button(colour, size, state, symbol=""):
     width, height = size
     radius, lip = min(14, 4 + height // 8), 3 + height // 25
     face, colour = (width, height - lip), tone(colour, state)
-    shine = 0.12 if state == PRESSED else 0.3
+    shine = 0.1 if state == PRESSED else 0.26
     key = group(
-        inset(face, EDGE - 0.5, linear(lighter(colour, 0.06), darker(colour, 0.2)), radius),
+        inset(face, EDGE - 0.5, linear(lighter(colour, 0.05), darker(colour, 0.14)), radius),
         rect(4, 4, width - 8, face[1] * 0.36, linear((0, WHITE, shine), (1, WHITE, shine / 6)), radius - 4),
         border(face, EDGE, 1, linear(lighter(colour, 0.6), lighter(colour, 0.02)), radius, 0.8),
         line(f"M5.5,{radius + 2} Q5.5,5.5 {radius + 3},5.5", WHITE, 1.6, opacity=2.2 * shine),
@@ -52,15 +52,15 @@ def wooden_tab(size, state):
 
 
 def golden_tab(size, state):
-    sunlight = place(rays(size[0] * 0.55, 14, lighter(GOLD, 0.5), 0.2), size[0] / 2, size[1] / 2)
-    return (board(size, tone(AMBER, state), lighter(GOLD, 0.3), size[1] // 24, backing=sunlight)
+    sunlight = border(size, 6, 5, GOLD, 12, 0.75)
+    return (board(size, tone(AMBER, state), lighter(GOLD, 0.3), size[1] // 24, backing=blurred(sunlight, 3))
             + corner_nails(size, 11, colour=lighter(GOLD, 0.4)))
 
 
 def wooden_bar(size, state):
     width, height = size
     nails = group(nail(x, height / 2) for x in (11, width - 11))
-    return board(size, tone(BOARD, state - 0.04), count=1, frame=3) + nails
+    return board(size, tone(BOARD, state), count=1, frame=3) + nails
 
 
 def wooden_square(symbol, size, state):
@@ -104,7 +104,7 @@ def close_button(size, state):
 
 
 MENU = line("M-8,-6.5 H8 M-8,0 H8 M-8,6.5 H8", GLYPH, 3.4)
-HELP = question_mark(0, -0.3, 22, GLYPH, outline=0)
+HELP = silhouette(question_mark(0, -0.3, 22, outline=0), GLYPH)
 COG = around(rect(-2.6, -12, 5.2, 6, GLYPH, 1.2), 8) + circle(0, 0, 6.3, stroke=GLYPH, stroke_width=5.2)
 NOTE = group(path("M-5,-8 L9,-11.5 V6 H6.4 V-5.6 L-2.4,-3.4 V8 H-5Z", GLYPH),
              circle(-6.4, 7.6, 4, GLYPH), circle(5, 5.4, 4, GLYPH))

@@ -4,10 +4,9 @@ from functools import partial
 
 from ..facets import gem
 from ..items.pickaxes import pickaxe
-from ..miner import bust
+from ..miner import SKIN, bust
 from ..palette import (AMETHYST, AQUAMARINE, BLUE, BONE, DARK_WOOD, EMERALD, GOLD, GREEN, INK, IRON, ORANGE,
                        PARCHMENT, RED, RUBY, SAPPHIRE, SKY, SLATE, STEEL, WHITE, WOOD, darker, lighter)
-from ..miner import SKIN
 from ..registry import add
 from ..shapes import (ball, bevelled, box, cord, domed, highlight, ink, lit, polished, shadowed, solid, sparkles,
                       star_points)

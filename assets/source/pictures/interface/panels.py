@@ -6,18 +6,18 @@ from ..palette import (EARTH, GOLD, GREEN, INK, PARCHMENT, PARCHMENT_FRAME, RED,
                        darker, lighter, mix)
 from ..registry import add, picture
 from ..shapes import bevelled, glow, ink, polished, rays, shadowed, solid, sparkles, star_points
-from ..svg import around, circle, group, line, linear, mirrored, path, place, polar, polygon, radial, rect
+from ..svg import around, circle, clipped, group, line, linear, mirrored, path, place, polar, polygon, radial, rect
 from .props import clock_face, meteorite
 from .surfaces import (BOARD, BRASS, CREAM, border, brass_corners, card, framed_panel, in_corners, inner_shade,
                        inset, panel)
 
-TAN = "#e2bf7c"
+TAN = "#e5bf76"
 VELVET = "#6a3fa8"
 
 
 def golden_panel(size):
-    sunburst = place(rays(135, 14, WHITE, 0.3), size[0] / 2, size[1] / 2)
-    return panel(size, "#fbdf84", darker(GOLD, 0.06)) + sunburst + brass_corners(size, 22, GOLD)
+    sunburst = place(rays(135, 14, WHITE, 0.16), size[0] / 2, size[1] / 2)
+    return panel(size, "#f9da86", darker(GOLD, 0.06)) + sunburst + brass_corners(size, 22, GOLD)
 
 
 def light_card(size, backing=""):
@@ -25,7 +25,7 @@ def light_card(size, backing=""):
 
 
 def tan_card(size, backing=""):
-    return card(size, lighter(TAN, 0.3), TAN, backing=backing)
+    return card(size, mix(TAN, CREAM, 0.55), TAN, backing=backing)
 
 
 def picture_row(size):
@@ -35,11 +35,11 @@ def picture_row(size):
 
 def resource_row(size):
     """Halfway between light and dark, for black and white text alike."""
-    return card(size, "#dfb872", "#b88841", backing=glow(26, 24, 36, CREAM, 0.8))
+    return card(size, "#d6ab62", "#b07f3a", backing=glow(26, 24, 36, CREAM, 0.8))
 
 
 def market_card(size):
-    return tan_card(size, place(rays(48, 12, WHITE, 0.4), 50, 31) + glow(50, 31, 40, WHITE, 0.7))
+    return tan_card(size, place(rays(34, 12, WHITE, 0.4), 50, 31) + glow(50, 31, 40, WHITE, 0.7))
 
 
 def amulet_card(size):
@@ -48,11 +48,11 @@ def amulet_card(size):
 
 
 def pickaxe_card(size):
-    spotlight = place(rays(105, 14, SKY, 0.1) + glow(0, 0, 95, "#9cc2ea", 0.5), size[0] / 2, 72)
+    spotlight = place(rays(92, 14, SKY, 0.08) + glow(0, 0, 90, "#9cc2ea", 0.5), size[0] / 2, 72)
     return group(
         inset(size, 1, linear(lighter(SLATE, 0.08), darker(SLATE, 0.3)), 9),
         inner_shade(size, 5, 9, darker(SLATE, 0.7), depth=6, opacity=0.6),
-        group(spotlight),
+        clipped(spotlight, inset(size, 5)),
         border(size, 1.5, 3.5, linear(lighter(STEEL, 0.2), darker(STEEL, 0.45)), 9),
         border(size, 5, 1, darker(SLATE, 0.6), 9),
         border(size, 0, 2, INK, 9),
@@ -132,7 +132,7 @@ CARDS = [
     ("card_upgrade_scr3_el", (295, 58), resource_row),
     ("card_upgrade_scr3_el_56", (295, 56), picture_row),
     ("card_worker", (425, 57), tan_card),
-    ("scr2_bottom", (435, 58), light_card),
+    ("scr2_bottom", (435, 58), partial(card, top=CREAM, bottom=PARCHMENT, outline=INK)),
     ("enough_h60", (270, 60), partial(price_row, GREEN)),
     ("not_enough_h60", (270, 60), partial(price_row, RED)),
     ("timer", (170, 36), timer_plate),
@@ -171,5 +171,9 @@ def award_cushion():
 
 @picture("shine_jewel", (120, 120), "awards", on=(PARCHMENT, SLATE))
 def award_rays():
-    beams = rays(60, 12, "#ffab1a", 1, 0.55) + place(rays(58, 12, WHITE, 1, 0.24), angle=15)
-    return place(glow(0, 0, 56, "#fff3b0", 1) + beams + glow(0, 0, 34, WHITE, 0.9), 60, 60)
+    """Strong almost to their tips, since the cushion hides the inner two thirds."""
+    def beams(colour, half_width, start):
+        paint = radial((0.2, WHITE), (0.55, colour), (0.8, colour, 0.85), (1, colour, 0), centre=(0, 0),
+                       radius=60, absolute=True)
+        return around(polygon([(0, 0), (60, -half_width), (60, half_width)], paint), 12, start)
+    return place(glow(0, 0, 60, lighter(GOLD, 0.6), 1) + beams("#ffae1c", 8, 0) + beams(WHITE, 4, 15), 60, 60)

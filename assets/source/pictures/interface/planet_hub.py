@@ -6,8 +6,8 @@ from ..facets import gem
 from ..items.pickaxes import pickaxe
 from ..palette import GOLD, INK, PLANET_COLOURS, RUBY, WHITE, darker, lighter
 from ..registry import picture
-from ..shapes import ball, cord, glow, haloed, ink, polished, rays, shadowed, sparkles
-from ..svg import around, circle, clipped, group, line, mirrored, place, radial
+from ..shapes import ball, cord, glow, haloed, ink, polished, rays, shadowed, sparkle, sparkles
+from ..svg import around, circle, clipped, group, line, mirrored, path, place, radial
 from .props import CREST, flask, ringed_planet
 from .surfaces import board, brass_corners, inset
 
@@ -30,7 +30,9 @@ def fusion():
     streams = (haloed(line("M-20,-22 Q-4,-20 -4,18", lighter(first, 0.3), 5), first, 2)
                + haloed(line("M20,-22 Q4,-20 4,18", lighter(second, 0.3), 5), second, 2))
     flasks = flask(-43, -29, 60, first, 105) + flask(43, -29, 60, second, -105)
-    orb = glow(0, 36, 46, fused, 0.9) + streams + ball(0, 36, 25, fused, 2)
+    swirl = around(path("M0,0 C2,-9 14,-11 20,0 C16,-19 -4,-16 0,0Z", WHITE, opacity=0.6), 3)
+    radiance = rays(52, 10, CREST, 0.9, 0.35) + glow(0, 0, 46, fused, 0.9)
+    orb = place(radiance, 0, 36) + streams + place(ball(0, 0, 25, fused, 2) + swirl + sparkle(0, 0, 13), 0, 36)
     return night_window("#4a3fb0", orb + shadowed(flasks) + sparkles([(-36, 30, 8), (36, 44, 10), (30, 14, 5)]))
 
 

@@ -94,8 +94,8 @@ def flask(x, y, size, colour, angle=0):
     """A round, open flask whose liquid stays level however it is tilted."""
     glass = "M-4.5,-19 V-7.4 A15,15 0 1 0 4.5,-7.4 V-19Z"
     bubbles = (circle(u, v, r, WHITE, opacity=0.7) for u, v, r in ((5, 5, 2), (-2, 9, 1.3), (8, 0, 1)))
-    liquid = group(circle(0, 0, 15, radial(lighter(colour, 0.6), colour, darker(colour, 0.3), radius=0.6)),
-                   rect(-20, -20, 40, 15, lighter(SKY, 0.5)), ellipse(0, -5, 15, 2.2, lighter(colour, 0.55)),
+    liquid = group(circle(0, 0, 30, radial((0, lighter(colour, 0.6)), (0.3, colour), (0.6, darker(colour)))),
+                   rect(-30, -30, 60, 25, lighter(SKY, 0.5)), ellipse(0, -5, 15, 2.2, lighter(colour, 0.55)),
                    bubbles)
     outline = min(2.4, 110 / size)
     parts = group(

@@ -7,8 +7,9 @@ from ..shapes import bevelled, domed, ink
 from ..svg import blurred, circle, clipped, ellipse, group, line, linear, mirrored, place, rect
 
 CREAM = "#faecc6"
-BOARD = "#a56c35"
-AMBER = "#e08e16"  # As golden as wood can be under a white caption.
+BOARD = "#b07435"
+STAIN = "#cf9a3e"
+AMBER = "#d98812"  # As golden as wood can be under a white caption.
 BRASS = mix(GOLD, PARCHMENT_FRAME, 0.3)
 EDGE = 2  # The outline of controls: whole pixels, so that straight edges stay sharp.
 
@@ -61,7 +62,8 @@ def grain(size, colour):
     def streak(y):
         x, length = chance.uniform(-0.2, 0.8) * width, chance.uniform(25, 70)
         shade = darker(colour, 0.4) if chance.random() < 0.65 else lighter(colour, 0.45)
-        wave = f"M{x:.1f},{y} q{length / 2:.1f},{chance.uniform(-2, 2):.1f} {length:.1f},0 t{length / 2:.1f},0"
+        bend = chance.uniform(-2, 2)
+        wave = f"M{x:.1f},{y} q{length / 2:.1f},{bend:.1f} {length:.1f},0 t{length / 2:.1f},0"
         return line(wave, shade, chance.uniform(0.6, 1.2), opacity=0.24)
 
     return group(streak(y) for y in range(3, height, 3) for _ in range(1 + width // 140))
@@ -72,7 +74,7 @@ def planks(size, colour, count):
     tops = [round(height * index / count) for index in range(1, count)]
     joints = (rect(0, top - 1, width, 1, darker(colour, 0.55), opacity=0.6)
               + rect(0, top, width, 1, lighter(colour, 0.5), opacity=0.4) for top in tops)
-    paint = linear(lighter(colour, 0.1), darker(colour, 0.2))
+    paint = linear(lighter(colour, 0.08), darker(colour, 0.17))
     return rect(0, 0, width, height, paint) + grain(size, colour) + group(joints)
 
 
@@ -101,10 +103,10 @@ def mottling(size, colour):
     chance = random.Random(width + height)
     spots = [(chance.uniform(0, width), chance.uniform(0, height)) for _ in range(width * height // 2600)]
     clouds = (ellipse(x, y, chance.uniform(14, 44), chance.uniform(8, 22),
-                      darker(colour, 0.14) if index % 2 else lighter(colour, 0.5), opacity=0.2)
+                      mix(colour, STAIN, 0.4) if index % 2 else lighter(colour, 0.4), opacity=0.16)
               for index, (x, y) in enumerate(spots))
     fibres = (line([(width - x, y), (width - x + chance.uniform(2, 6), y + chance.uniform(-2, 2))],
-                   darker(colour, 0.3), 0.6, opacity=0.14) for x, y in spots)
+                   STAIN, 0.6, opacity=0.3) for x, y in spots)
     return blurred(group(clouds), 9) + group(fibres)
 
 
@@ -112,7 +114,7 @@ def parchment(size, margin, radius, colour=PARCHMENT):
     """A sheet that starts `margin` inside the canvas and is browned towards its edges."""
     return (inset(size, margin, colour, radius)
             + clipped(mottling(size, colour), inset(size, margin, radius=radius))
-            + inner_shade(size, margin, radius, darker(colour, 0.3), depth=9, opacity=0.32))
+            + inner_shade(size, margin, radius, STAIN, depth=9, opacity=0.4))
 
 
 def panel(size, colour=PARCHMENT, frame=PARCHMENT_FRAME, radius=8):
@@ -136,7 +138,7 @@ def framed_panel(size, colour=PARCHMENT, frame=BOARD, corners=26):
         brass_corners(size, corners))
 
 
-def card(size, top, bottom, radius=8, outline=darker(BOARD, 0.35), backing=""):
+def card(size, top, bottom, radius=8, outline=mix(BOARD, INK, 0.55), backing=""):
     """A thin raised tile with a shadow below it; `backing` is drawn on its face."""
     face = size[0], size[1] - 1
     gleam = linear((0, WHITE, 0.75), (0.5, WHITE, 0.18), (1, darker(bottom, 0.35), 0.5))
