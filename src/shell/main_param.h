@@ -37,6 +37,12 @@ struct main_param {
     /// Begins a run: no money, the first pickaxe, and no time away.
     static void init();
 
+    /// Adds income to the money in hand and to the lifetime earnings.
+    static void earn(double money) {
+        total_many += money;
+        total_earned_many += money;
+    }
+
 private:
     static inline const platform::Restartable restartable{
         total_many,  total_earned_many, my_kirka,
