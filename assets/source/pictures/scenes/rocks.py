@@ -1,0 +1,104 @@
+"""Boulders, pebbles and the crystals that grow between them."""
+
+from random import Random
+
+from ..facets import edges, facing
+from ..palette import GOLD, INK, WHITE, darker, lighter, mix, tone
+from ..shapes import glow, ground_shadow, ink, shadowed, sparkle
+from ..svg import between, clipped, ellipse, group, line, linear, path, place, polar, polygon, through
+
+SANDSTONE = "#bba58f"
+SUNLIGHT = "#fff4d8"
+SHADE = "#493a55"
+
+
+def _shaded(colour, light, sun):
+    return mix(colour, sun, light) if light >= 0 else mix(colour, SHADE if sun == SUNLIGHT else "#0c0820", -light)
+
+
+def _worn(corners, share=0.14):
+    """Path data of a polygon whose corners have been rubbed off."""
+    turns = (f"{between(corner, before, share)} Q{corner} {between(corner, after, share)}"
+             for (before, corner), (_, after) in edges(edges(corners)))
+    return ("M" + " L".join(turns) + "Z").replace("(", "").replace(")", "")
+
+
+def _weathering(face, centre, colour, chance):
+    """A crack and some pits on the flat of a boulder."""
+    start = chance.choice(face)
+    tip = between(start, centre, 0.8)
+    kink = polar(3, chance.uniform(0, 360), between(start, tip))
+    crack = [start, kink, tip]
+    pits = (ellipse(*between(chance.choice(face), centre, chance.uniform(0.15, 0.7)), size, size * 0.6,
+                    darker(colour, 0.3), opacity=0.5) for size in (1, 1.3, 1.9, 0.8))
+    return (place(line(crack, lighter(colour, 0.5), 0.9, opacity=0.6), 0.6, 0.8)
+            + line(crack, darker(colour, 0.45), 0.9, opacity=0.75) + group(pits))
+
+
+def boulder(corners, colour=SANDSTONE, outline=1.3, weathered=True, sun=SUNLIGHT):
+    """A chiselled block with the given clockwise corners."""
+    chance = Random(round(sum(x + 7 * y for x, y in corners)))
+    xs, ys = zip(*corners)
+    centre = (min(xs) + (max(xs) - min(xs)) * 0.42, min(ys) + (max(ys) - min(ys)) * 0.6)
+    face = [between(corner, centre, chance.uniform(0.26, 0.42)) for corner in corners]
+    sides = list(zip(edges(corners), edges(face)))
+    slopes = (polygon([*outer, *reversed(inner)], _shaded(colour, 0.5 * facing(*outer) - 0.04, sun))
+              for outer, inner in sides)
+    ridges = (line(inner, sun, 0.9, opacity=0.6 * facing(*outer)) for outer, inner in sides if facing(*outer) > 0)
+    flat = polygon(face, linear(_shaded(colour, 0.14, sun), _shaded(colour, -0.16, sun), end=(0.6, 1)))
+    marks = _weathering(face, centre, colour, chance) if weathered else ""
+    border = _worn(corners)
+    return (path(border, colour) + clipped(group(slopes, flat, ridges, marks), border)
+            + path(border, stroke=mix(INK, colour, 0.12) if sun == SUNLIGHT else "#120b22", stroke_width=outline))
+
+
+def cliff(blocks, **style):
+    """Boulders as (corners, colour) from back to front, each shading those behind it."""
+    return group(shadowed(boulder(corners, colour, **style), (2, 1.5), 2.2, 0.4, "#2c1f38")
+                 for corners, colour in blocks)
+
+
+def stone(x, y, size, colour=SANDSTONE, **style):
+    """A loose stone, 2 * `size` wide, lying at x, y."""
+    chance = Random(round(x * 31 + y))
+    shape = ((-1, -0.1), (-0.8, -0.8), (-0.15, -1.2), (0.65, -0.95), (1, -0.15), (0.5, 0.12), (-0.5, 0.12))
+    corners = [(x + u * size * chance.uniform(0.85, 1.1), y + v * size * chance.uniform(0.8, 1.1))
+               for u, v in shape]
+    return (ground_shadow(x + size * 0.3, y, size * 1.5, size * 0.45)
+            + boulder(corners, colour, min(1.3, 0.5 + size / 10), weathered=size > 14, **style))
+
+
+def crystal(height, colour, outline=1.2):
+    """An upright prism with its root at the origin."""
+    half, shoulder = height * 0.19, -height * 0.74
+    tip, left, right = (0, -height), (-half * 0.4, shoulder + half * 0.3), (half * 0.45, shoulder + half * 0.3)
+    border = [(-half * 0.7, 0), (-half, shoulder), tip, (half, shoulder), (half * 0.7, 0)]
+    faces = (([border[0], border[1], left, (-half * 0.3, 0)], 0.42),
+             ([(-half * 0.3, 0), left, right, (half * 0.3, 0)], 0.08),
+             ([(half * 0.3, 0), right, border[3], border[4]], -0.3),
+             ([border[1], tip, left], 0.75), ([left, tip, right], 0.45), ([right, tip, border[3]], -0.05))
+    planes = (polygon(points, linear(tone(colour, light + 0.12), tone(colour, light - 0.2)))
+              for points, light in faces)
+    glint = line([tip, left, (-half * 0.33, shoulder * 0.35)], WHITE, height * 0.018, opacity=0.8)
+    return group(polygon(border, colour, stroke=darker(colour, 0.76), stroke_width=2 * outline), planes, glint)
+
+
+def crystals(x, y, height, colour, angle=0, shine=0.45):
+    """A cluster that fans out from x, y."""
+    prisms = ((-0.16, 0.66, -27), (0.15, 0.74, 24), (0, 1, -3), (-0.2, 0.4, -56), (0.2, 0.44, 52), (0.04, 0.36, 10))
+    outline = min(1.4, 0.6 + height / 70)
+    cluster = group(place(crystal(height * share, colour, outline), height * offset, 0, angle=lean)
+                    for offset, share, lean in prisms)
+    return place(glow(0, -height * 0.4, height * 1.1, lighter(colour, 0.3), shine) + cluster
+                 + sparkle(-height * 0.1, -height * 0.76, 2 + height * 0.12), x, y, angle=angle)
+
+
+def nuggets(x, y, angle=0):
+    """A short vein of gold."""
+    def nugget(u, v, size):
+        corners = [polar(size * reach, 72 * index + u * 9, (u, v))
+                   for index, reach in enumerate((1, 0.8, 1.1, 0.85, 1))]
+        return (path(through(corners), linear("#fff3a0", GOLD, darker(GOLD, 0.25), end=(1, 1)), **ink(0.8)))
+    seam = line("M-14,2 l7,-3 l7,2 l8,-3 l7,1", darker(SANDSTONE, 0.5), 1)
+    return place(seam + nugget(-7, -1, 2.6) + nugget(8, -2, 2.3) + nugget(0, 1, 3.7) + sparkle(-1, -1, 3.4),
+                 x, y, angle=angle)
