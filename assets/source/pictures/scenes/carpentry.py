@@ -37,11 +37,12 @@ def barrel_paint(colour):
 
 
 def wheel(x, y, radius, colour, spokes=6):
-    rim, rods = radius * 0.2, around(line(f"M0,0 H{radius * 0.85:.1f}", "{}", "{}"), spokes, 15)
-    spokes_in = rods.format(*[INK, radius * 0.11 + 1.7] * spokes) + rods.format(*[colour, radius * 0.11] * spokes)
+    rim, spoke = radius * 0.2, [(0, 0), (radius * 0.85, 0)]
+    rods = (around(line(spoke, paint, radius * 0.11 + extra), spokes, 15)
+            for paint, extra in ((INK, 1.7), (colour, 0)))
     ring = (circle(0, 0, radius - rim / 2, stroke=INK, stroke_width=rim + 2.3)
             + circle(0, 0, radius - rim / 2, stroke=lit(colour, 0.42), stroke_width=rim))
-    return place(spokes_in + ring + ball(0, 0, radius * 0.22, STEEL, 1), x, y)
+    return place(group(rods) + ring + ball(0, 0, radius * 0.22, STEEL, 1), x, y)
 
 
 def cog(x, y, radius, colour, teeth=12):

@@ -66,7 +66,7 @@ def _hill():
 def _treasure():
     return (nuggets(214, 64, -12) + nuggets(296, 196, 14) + nuggets(130, 138, -24)
             + gem(156, 88, 5, EMERALD, "emerald", outline=1, angle=20)
-            + gem(184, 112, 4, RUBY, "trillion", outline=1, angle=-15)
+            + gem(196, 120, 4, RUBY, "trillion", outline=1, angle=-15)
             + gem(358, 198, 4.5, AMETHYST, "hexagon", outline=1))
 
 

@@ -1,26 +1,37 @@
 """Boulders, pebbles and the crystals that grow between them."""
 
 from random import Random
+from typing import NamedTuple
 
 from ..facets import edges, facing
-from ..palette import GOLD, INK, WHITE, darker, lighter, mix, tone
+from ..palette import GOLD, WHITE, darker, lighter, mix, tone
 from ..shapes import glow, ground_shadow, ink, shadowed, sparkle
 from ..svg import between, clipped, ellipse, group, line, linear, path, place, polar, polygon, through
 
-SANDSTONE = "#bba58f"
-SUNLIGHT = "#fff4d8"
-SHADE = "#493a55"
+SANDSTONE = "#bda58c"
 
 
-def _shaded(colour, light, sun):
-    return mix(colour, sun, light) if light >= 0 else mix(colour, SHADE if sun == SUNLIGHT else "#0c0820", -light)
+class Light(NamedTuple):
+    """The colours that a rock takes on its lit side, in its shade and along its edge."""
+    bright: str
+    dark: str
+    edge: str
+
+
+DAYLIGHT = Light("#fff4d8", "#44344e", "#4a3422")
+CAVE_LIGHT = Light("#8f9df0", "#0c0820", "#120b22")
+
+
+def _shaded(colour, amount, light):
+    return mix(colour, light.bright if amount >= 0 else light.dark, abs(amount))
 
 
 def _worn(corners, share=0.14):
     """Path data of a polygon whose corners have been rubbed off."""
-    turns = (f"{between(corner, before, share)} Q{corner} {between(corner, after, share)}"
-             for (before, corner), (_, after) in edges(edges(corners)))
-    return ("M" + " L".join(turns) + "Z").replace("(", "").replace(")", "")
+    turns = ("{:.1f},{:.1f} Q{:.1f},{:.1f} {:.1f},{:.1f}".format(
+        *between(corner, before, share), *corner, *between(corner, after, share))
+        for (before, corner), (_, after) in edges(edges(corners)))
+    return "M" + " L".join(turns) + "Z"
 
 
 def _weathering(face, centre, colour, chance):
@@ -35,37 +46,37 @@ def _weathering(face, centre, colour, chance):
             + line(crack, darker(colour, 0.45), 0.9, opacity=0.75) + group(pits))
 
 
-def boulder(corners, colour=SANDSTONE, outline=1.3, weathered=True, sun=SUNLIGHT):
+def boulder(corners, colour=SANDSTONE, outline=1.4, weathered=True, light=DAYLIGHT):
     """A chiselled block with the given clockwise corners."""
     chance = Random(round(sum(x + 7 * y for x, y in corners)))
     xs, ys = zip(*corners)
     centre = (min(xs) + (max(xs) - min(xs)) * 0.42, min(ys) + (max(ys) - min(ys)) * 0.6)
     face = [between(corner, centre, chance.uniform(0.26, 0.42)) for corner in corners]
-    sides = list(zip(edges(corners), edges(face)))
-    slopes = (polygon([*outer, *reversed(inner)], _shaded(colour, 0.5 * facing(*outer) - 0.04, sun))
-              for outer, inner in sides)
-    ridges = (line(inner, sun, 0.9, opacity=0.6 * facing(*outer)) for outer, inner in sides if facing(*outer) > 0)
-    flat = polygon(face, linear(_shaded(colour, 0.14, sun), _shaded(colour, -0.16, sun), end=(0.6, 1)))
+    sides = [(outer, inner, facing(*outer)) for outer, inner in zip(edges(corners), edges(face))]
+    slopes = (polygon([*outer, *reversed(inner)], _shaded(colour, 0.58 * sun - 0.02, light))
+              for outer, inner, sun in sides)
+    ridges = (line(inner, light.bright, 0.9, opacity=0.7 * sun) for _, inner, sun in sides if sun > 0)
+    flat = polygon(face, linear(_shaded(colour, 0.12, light), _shaded(colour, -0.2, light), end=(0.6, 1)))
     marks = _weathering(face, centre, colour, chance) if weathered else ""
     border = _worn(corners)
     return (path(border, colour) + clipped(group(slopes, flat, ridges, marks), border)
-            + path(border, stroke=mix(INK, colour, 0.12) if sun == SUNLIGHT else "#120b22", stroke_width=outline))
+            + path(border, stroke=light.edge, stroke_width=outline))
 
 
-def cliff(blocks, **style):
+def cliff(blocks, light=DAYLIGHT):
     """Boulders as (corners, colour) from back to front, each shading those behind it."""
-    return group(shadowed(boulder(corners, colour, **style), (2, 1.5), 2.2, 0.4, "#2c1f38")
+    return group(shadowed(boulder(corners, colour, light=light), (1, 0.5), 1.6, 0.4, light.dark)
                  for corners, colour in blocks)
 
 
-def stone(x, y, size, colour=SANDSTONE, **style):
+def stone(x, y, size, colour=SANDSTONE, light=DAYLIGHT):
     """A loose stone, 2 * `size` wide, lying at x, y."""
     chance = Random(round(x * 31 + y))
     shape = ((-1, -0.1), (-0.8, -0.8), (-0.15, -1.2), (0.65, -0.95), (1, -0.15), (0.5, 0.12), (-0.5, 0.12))
     corners = [(x + u * size * chance.uniform(0.85, 1.1), y + v * size * chance.uniform(0.8, 1.1))
                for u, v in shape]
     return (ground_shadow(x + size * 0.3, y, size * 1.5, size * 0.45)
-            + boulder(corners, colour, min(1.3, 0.5 + size / 10), weathered=size > 14, **style))
+            + boulder(corners, colour, min(1.3, 0.5 + size / 10), size > 14, light))
 
 
 def crystal(height, colour, outline=1.2):
@@ -83,7 +94,7 @@ def crystal(height, colour, outline=1.2):
     return group(polygon(border, colour, stroke=darker(colour, 0.76), stroke_width=2 * outline), planes, glint)
 
 
-def crystals(x, y, height, colour, angle=0, shine=0.45):
+def crystals(x, y, height, colour, angle=0, shine=0.25):
     """A cluster that fans out from x, y."""
     prisms = ((-0.16, 0.66, -27), (0.15, 0.74, 24), (0, 1, -3), (-0.2, 0.4, -56), (0.2, 0.44, 52), (0.04, 0.36, 10))
     outline = min(1.4, 0.6 + height / 70)

@@ -3,12 +3,12 @@
 from functools import partial
 
 from ..miner import figure
-from ..palette import AQUAMARINE, EMERALD, INK, RED, SKY, STEEL, WHITE
+from ..palette import AQUAMARINE, EMERALD, INK, SKY, STEEL, WHITE
 from ..registry import picture
-from ..shapes import box, glow, ink, shadowed
-from ..svg import between, circle, clipped, group, line, linear, place, radial, rect
+from ..shapes import glow, ink, shadowed
+from ..svg import between, circle, clipped, define, group, line, linear, place, radial, rect
 from . import works
-from .carpentry import TIMBER, beam, bolts, ladder, rope, wheel
+from .carpentry import beam, bolts, ladder, rope, wheel
 from .mine import CANVAS, DOORSTEP
 from .works import FLAME
 
@@ -40,7 +40,7 @@ def festoon(start, end, bulbs=4, sag=22):
 
 @layer("bonus1")
 def lanterns():
-    lamplight = clipped(glow(210, 196, 44, "#ffb23a", 0.5), rect(178, 154, 64, 72, WHITE))
+    lamplight = clipped(glow(210, 200, 50, "#ff8a1a", 0.5), rect(178, 154, 64, 72, WHITE))
     strings = festoon((98, 134), (166, 76)) + festoon((166, 76), (250, 58)) + festoon((250, 58), (322, 104), 3, 14)
     hanging = (line([(x, 151), (x, 156)], INK, 1.4) + place(works.lantern(), x, 186) for x in (151, 269))
     return group(lamplight, strings, hanging)
@@ -51,20 +51,21 @@ def cart():
     return place(works.cart(), 298, 250, 0.96)
 
 
-NEAR_RAIL = along([(205, 198), (186, 226), (190, 251), (262, 251)], 16) + along([(262, 251), (350, 251)], 14)[1:]
-FAR_RAIL = along([(215, 198), (220, 222), (226, 239), (268, 239)], 16) + along([(268, 239), (356, 239)], 14)[1:]
+def _rail(bend, end):
+    return along(bend, 16) + along([bend[-1], end], 14)[1:]
 
 
 def _into_the_dark(drawing):
-    """Dims what lies deep in the tunnel."""
-    return drawing + rect(194, 194, 32, 20, radial((0.2, "#170d0c", 0.85), (1, "#170d0c", 0), centre=(0.5, 0.1),
-                                                   radius=0.8))
+    """Fades out what lies deep in the tunnel."""
+    depth = linear((0, WHITE, 0), (1, WHITE), start=(0, 197), end=(0, 218), absolute=True)
+    return group(drawing, mask=define("mask", rect(0, 0, *CANVAS, depth)))
 
 
 @layer("bonus3")
 def rails():
-    sleepers = (1, 3, 5, 7, 9, 11, 13, 14.5, 16, 18, 20, 22, 24, 26, 28, 30)
-    return _into_the_dark(shadowed(works.track(NEAR_RAIL, FAR_RAIL, map(int, sleepers), 0.45)))
+    near = _rail([(203, 198), (184, 226), (186, 251), (258, 251)], (350, 251))
+    far = _rail([(217, 198), (226, 222), (228, 240), (258, 240)], (346, 240))
+    return _into_the_dark(shadowed(works.track(near, far, range(2, 31, 2), 0.5)))
 
 
 def _adit():
@@ -98,7 +99,7 @@ def haul_rope():
 
 @layer("bonus7")
 def headframe():
-    return place(works.headframe(), 330, 174)
+    return place(works.headframe(), 328, 198)
 
 
 @layer("bonus8")

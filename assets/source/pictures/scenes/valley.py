@@ -17,12 +17,12 @@ SAND = "#e2bd7e"
 PETALS = (WHITE, "#ffe04d", WHITE, "#ff9ec4", "#b7a6ff")
 
 
-def cloud(x, y, width, shade="#c4def4", light=WHITE):
-    puffs = ((-38, -7, 9), (-23, -13, 14), (-2, -21, 19), (19, -14, 14), (35, -8, 10), (47, -3, 5), (-49, -3, 5))
-    body = "".join(circle(*puff) for puff in puffs) + rect(-49, -8, 96, 10, radius=5)
-    body = body.replace('"none"', f'"{shade}"')
-    sunlit = group(circle(u - radius * 0.16, v - radius * 0.3, radius * 0.97, light) for u, v, radius in puffs)
-    return place(clipped(body + clipped(sunlit, body), rect(-60, -50, 120, 52, WHITE)), x, y, width / 104)
+def cloud(x, y, width):
+    billows = ("M-46,0 Q-56,-1 -53,-7 Q-50,-13 -41,-11 Q-40,-25 -25,-23 Q-20,-41 -2,-39 Q12,-38 15,-26 "
+               "Q29,-31 34,-16 Q44,-18 47,-9 Q56,-8 54,-3 Q53,0 46,0Z")
+    underside = path("M-56,-8 Q-46,-1 -36,-7 Q-24,1 -12,-9 Q4,0 17,-13 Q26,-4 36,-9 Q46,-3 56,-9 V2 H-56Z",
+                     "#d3e7f8")
+    return place(path(billows, WHITE) + clipped(underside, billows), x, y, width / 108)
 
 
 def mountain(x, top, half_width, foot, colour, haze=HAZE):
@@ -69,8 +69,8 @@ def _sky():
     sun = (place(rays(420, 14, WHITE, 0.2), 42, 44) + glow(42, 44, 110, "#fffbd6", 0.95)
            + circle(42, 44, 28, "#fff7c0", opacity=0.7) + circle(42, 44, 22, "#fffdf0"))
     far = faded(cloud(400, 150, 170) + cloud(690, 165, 190) + cloud(110, 160, 190), 0.6)
-    near = cloud(338, 58, 92) + cloud(752, 82, 118) + cloud(196, 84, 120) + cloud(14, 116, 84) + cloud(584, 82, 56)
-    return air + sun + far + near + birds(384, 84)
+    near = cloud(338, 58, 92) + cloud(752, 82, 118) + cloud(196, 84, 120) + cloud(14, 116, 84) + cloud(566, 88, 48)
+    return air + sun + far + near + birds(424, 66)
 
 
 def _distance():
@@ -85,8 +85,8 @@ def _distance():
 
 def _clearing():
     """The trodden yard in front of the mine, and the track that leaves it."""
-    yard = ("M0,322 Q120,326 220,304 Q280,292 284,274 Q290,260 380,262 H640 Q716,264 724,288 Q730,312 800,318 "
-            "V350 Q730,346 690,358 Q640,372 480,370 Q330,372 250,356 Q150,346 0,358Z")
+    yard = ("M-9,322 Q120,326 220,304 Q280,292 284,274 Q290,260 380,262 H640 Q716,264 724,288 Q730,312 809,318 "
+            "V350 Q730,346 690,358 Q640,372 480,370 Q330,372 250,356 Q150,346 -9,358Z")
     chance = Random(3)
     grit = (ellipse(chance.uniform(0, 800), chance.uniform(270, 372), size * 1.9, size * 0.7,
                     chance.choice((darker(SAND, 0.16), lighter(SAND, 0.4))))

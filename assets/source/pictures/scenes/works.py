@@ -105,25 +105,22 @@ def winch():
 
 
 def headframe():
-    """A winding tower, 170 high."""
+    """A winding tower, 195 high."""
     def leg(side, share):
-        return between((side * 30, 0), (side * 14, -128), share)
+        return between((side * 32, 0), (side * 14, -152), share)
 
-    girder, levels = "#d2503c", (0.04, 0.3, 0.55, 0.78, 0.98)
+    girder, levels = "#d2503c", (0.02, 0.26, 0.48, 0.67, 0.83, 0.98)
     storeys = list(zip(levels, levels[1:]))
     braces = (cord([leg(side, low), leg(-side, high)], darker(girder, 0.2), 2, 1)
               for low, high in storeys for side in (-1, 1))
-    floors = (cord([leg(-1, low), leg(1, low)], girder, 2.8, 1.1) + bolts(leg(-1, low), leg(1, low), radius=1.2)
-              for low, _ in storeys)
+    floors = (cord([leg(-1, low), leg(1, low)], girder, 2.8, 1.1) for low, _ in storeys)
     legs = (cord([leg(side, 0), leg(side, 1)], girder, 4.6, 1.2) for side in (-1, 1))
-    stay = cord("M14,-122 L54,0", darker(girder, 0.12), 4, 1.2) + cord("M20,-72 H30 M25,-39 H41", girder, 2.2, 1)
-    bucket = (rope("M-21,-146 L-33,-130 V-112", 1) + line("M-40,-104 L-33,-113 L-26,-104", INK, 1.1)
-              + gem(-35, -105, 4, EMERALD, outline=0.7) + gem(-30, -105, 3.6, GOLD, "hexagon", outline=0.7)
-              + path("M-41,-104 H-25 L-27,-92 H-39Z", barrel_paint(IRON), **ink(1.1)))
-    flag = cord("M23,-130 V-168", STEEL, 1.2, 0.8) + solid("M24,-168 q6,-2 10,2 t9,2 q-5,5 -10,4 t-9,2Z", GOLD, 1)
-    deck = beam((-37, -128), (28, -128), 6) + solid("M-9,-131 L-3,-149 H3 L9,-131Z", darker(IRON, 0.2), 1.1)
-    return group(rope("M19,-153 L60,0", 1), stay, braces, legs, floors, flag, wheel(0, -148, 20, GOLD, 8), deck,
-                 bolts((0, -148), radius=2.6), bucket)
+    rivets = bolts(*(leg(side, low) for low, _ in storeys for side in (-1, 1)), radius=1.2)
+    cables = rope("M-5,-172 V0 M19,-176 L50,0", 1)
+    flag = cord("M26,-154 V-192", STEEL, 1.2, 0.8) + solid("M27,-192 q6,-2 10,2 t9,2 q-5,5 -10,4 t-9,2Z", RED, 1)
+    deck = solid("M-9,-155 L-3,-173 H3 L9,-155Z", darker(IRON, 0.2), 1.1) + beam((-28, -152), (30, -152), 6)
+    return group(cables, braces, floors, legs, rivets, flag, wheel(0, -172, 20, GOLD, 8), deck,
+                 bolts((0, -172), radius=2.6))
 
 
 def _brickwork(data, colour):
