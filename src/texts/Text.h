@@ -248,7 +248,7 @@ enum class Key {
     workshop_name_placeholder,  ///< "Ring manufacture"
     level_infix,                ///< " Level "
     manufacture_speed,          ///< "Manufacture speed"
-    per_second,                 ///< "10 per sec"; sample "10" (row and management dialog)
+    per_second,                 ///< "10 per sec"; sample "10"
     profit_per_second,          ///< "Pure profit per second"
     total_profit,               ///< "Total pure profit"
     profit_placeholder,         ///< "5"
