@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/graphics/blend.h"
 #include "platform/numbers.h"
 
 namespace platform {
@@ -122,9 +123,20 @@ Image scale_and_transpose(const Image& source, int rows) {
 
 /// The filter's negative weights can leave a colour brighter than its alpha allows.
 Pixel limited_to_alpha(Pixel pixel) {
-    const Pixel alpha = pixel >> 24;
+    const Pixel alpha = alpha_of(pixel);
     const auto limited = [&](int shift) { return std::min(pixel >> shift & 0xFF, alpha) << shift; };
     return alpha << 24 | limited(16) | limited(8) | limited(0);
+}
+
+/// What is left of `area`'s columns when row `y` joins it and must be opaque on both sides of `centre`.
+PixelRect joined_by_row(const PixelRect& area, const Image& image, int y, int centre) {
+    if (y < 0 || y >= image.height || alpha_of(image.row(y)[centre]) != full_alpha) return {};
+    const Pixel* row = image.row(y);
+    int left = centre;
+    int right = centre;
+    while (left > area.x && alpha_of(row[left - 1]) == full_alpha) --left;
+    while (right < area.right() && alpha_of(row[right]) == full_alpha) ++right;
+    return PixelRect::between(left, std::min(area.y, y), right, std::max(area.bottom(), y + 1));
 }
 
 }  // namespace
@@ -135,6 +147,23 @@ Image resample(const Image& source, int width, int height) {
     Image result = scale_and_transpose(scale_and_transpose(source, height), width);
     for (Pixel& pixel : result.cells) pixel = limited_to_alpha(pixel);
     return result;
+}
+
+PixelRect solid_area(const Image& image) {
+    if (image.cells.empty()) return {};
+    const int centre = image.width / 2;
+    const int middle = image.height / 2;
+    PixelRect best;
+    PixelRect area = joined_by_row({0, middle, image.width, 0}, image, middle, centre);
+    while (!area.empty()) {
+        if (area.width * area.height > best.width * best.height) best = area;
+        const PixelRect up = joined_by_row(area, image, area.y - 1, centre);
+        area = up.width == area.width
+                   ? up
+                   : std::max(up, joined_by_row(area, image, area.bottom(), centre),
+                              [](const PixelRect& a, const PixelRect& b) { return a.width < b.width; });
+    }
+    return best;
 }
 
 }  // namespace platform

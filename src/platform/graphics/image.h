@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/geometry.h"
+
 namespace platform {
 
 /// A colour as 0xRRGGBB.
@@ -36,5 +38,20 @@ using Coverage = Grid<std::uint8_t>;
 
 /// `source` scaled to the given size with a smooth, sharp filter.
 Image resample(const Image& source, int width, int height);
+
+/// A large rectangle round the image's centre in which every pixel is opaque; empty when there is none.
+PixelRect solid_area(const Image& image);
+
+/// Somebody else's pixels, to paint on.
+struct Canvas {
+    Pixel* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  ///< Pixels from one row to the next.
+
+    static Canvas of(Image& image) { return {image.cells.data(), image.width, image.height, image.width}; }
+
+    Pixel* at(int x, int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride + x; }
+};
 
 }  // namespace platform

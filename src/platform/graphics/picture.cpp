@@ -15,4 +15,9 @@ const Image& Picture::pixels() const {
     return *pixels_;
 }
 
+const PixelRect& Picture::solid_area() const {
+    if (!solid_area_) solid_area_ = platform::solid_area(pixels());
+    return *solid_area_;
+}
+
 }  // namespace platform

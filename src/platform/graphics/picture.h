@@ -20,6 +20,8 @@ public:
     int height() const { return height_; }
 
     const Image& pixels() const;
+    /// A part of the pixels that hides all that lies under it.
+    const PixelRect& solid_area() const;
 
 private:
     std::string name_;
@@ -27,6 +29,7 @@ private:
     int width_;
     int height_;
     mutable std::optional<Image> pixels_;
+    mutable std::optional<PixelRect> solid_area_;
 };
 
 }  // namespace platform
