@@ -108,7 +108,8 @@ def figure(x, y, size, shirt=SHIRT, find=RUBY):
     tool = pickaxe(-32.5, -4, 47, angle=-9) + _fist(-31, 6)
     prize = (glow(35, -9, 15, lighter(find, 0.5), 0.7) + gem(35, -8, 10, find, outline=1.2)
              + place(_fist(0, 0), 32.5, 4, angle=-75) + sparkles([(44, -22, 4), (30, -23, 2.4)], LAMPLIGHT))
-    return place(group(_legs(), arms, _torso(shirt), tool, head(0, -17, 60), prize), x, y, size / 100)
+    tilted_head = place(head(0, -17, 60), 1, 0, angle=-5)
+    return place(group(_legs(), arms, _torso(shirt), tool, tilted_head, prize), x, y, size / 100)
 
 
 @picture("get_free_worker_100", (100, 100), sheet="miner")

@@ -8,8 +8,8 @@ from ..shapes import glow, ground_shadow, ink, lit, question_mark, rays, shadowe
 from ..svg import clipped, faded, group, line, linear, path, place, rect
 from . import works
 from .carpentry import TIMBER, beam, bolts, ladder
-from .mine import portal, tunnel
-from .rocks import crystals
+from .mine import COOL, WARM, portal, tunnel
+from .rocks import cliff, crystals
 from .upgrades import along
 
 SIZE = (140, 180)
@@ -22,10 +22,13 @@ def _lantern():
 
 
 def _rails():
-    left = along([(10, -44), (-6, -34), (-14, -20), (-19, 2)], 12)
-    right = along([(18, -43), (12, -32), (11, -18), (16, 2)], 12)
-    return (place(tunnel() + portal(), 22, -58, 0.42)
-            + place(works.track(left, right, (1, 3, 5, 7, 9, 11), 0.45), 0, 0, 1.55))
+    rock = cliff((([(-66, -40), (-56, -74), (-28, -90), (-4, -80), (0, -40)], COOL),
+                  ([(-34, -40), (-24, -92), (14, -104), (54, -94), (68, -62), (66, -40)], WARM)))
+    yard = path("M-70,-42 H70 V14 H-70Z", linear("#c29c62", "#7d5632"))
+    left = along([(9, -34), (0, -27), (-16, -18), (-24, 3)], 12)
+    right = along([(15, -34), (14, -25), (6, -14), (6, 3)], 12)
+    return (yard + rock + place(tunnel() + portal(), 18, -41, 0.54)
+            + place(works.track(left, right, range(1, 12, 2), 0.45), scale=1.5))
 
 
 def _props():
@@ -38,10 +41,10 @@ OBJECTS = {
     2: ("#2f8a6a", lambda: place(works.cart(), 0, 0, 1.65)),
     3: ("#a2603a", _rails),
     4: ("#3a7fb0", _props),
-    5: ("#7a52b0", lambda: place(works.pump(), 12, -8, 1.08)),
+    5: ("#7a52b0", lambda: place(works.pump(), 11, -6, 1.1)),
     6: ("#2a8a96", lambda: place(works.winch(), 2, 0, 1.8)),
     7: ("#3f78cc", lambda: place(works.headframe(), -4, 68, 0.88)),
-    8: ("#5a4a8c", lambda: place(works.smelter(100), -4, 0, 0.8)),
+    8: ("#5a4a8c", lambda: place(works.smelter(94), -4, 0, 0.86)),
 }
 
 

@@ -82,6 +82,6 @@ def game_name(x, y, width):
     sides = (place(path(_data(contours), darker(colours[2], 0.42)), 0, drop)
              for contours, colours in letters for drop in (10, 7, 4))
     fronts = (_cut(*letter) + line(_data(letter[0]), darker(letter[1][2], 0.6), 1.2) for letter in letters)
-    dot = gem(-234, -58, 22, RUBY, "hexagon", outline=3.4)
-    glints = sparkles([(-398, -58, 17), (-104, -71, 12), (142, -68, 15), (404, -36, 13), (22, 40, 9)])
+    dot = gem(-240, -57, 20, RUBY, "hexagon", outline=3.4)
+    glints = sparkles([(-398, -58, 17), (-104, -71, 12), (142, -68, 15), (404, -36, 13)])
     return place(group(rim, sides, fronts, dot, glints), x, y, width / 870)

@@ -5,8 +5,9 @@ from typing import NamedTuple
 
 from ..facets import edges, facing
 from ..palette import GOLD, WHITE, darker, lighter, mix, tone
-from ..shapes import glow, ground_shadow, ink, shadowed, sparkle
-from ..svg import between, clipped, ellipse, group, line, linear, path, place, polar, polygon, through
+from ..shapes import ground_shadow, shadowed, sparkle
+from ..svg import (between, circle, clipped, ellipse, group, line, linear, path, place, polar, polygon,
+                   radial)
 
 SANDSTONE = "#bda58c"
 
@@ -79,6 +80,12 @@ def stone(x, y, size, colour=SANDSTONE, light=DAYLIGHT):
             + boulder(corners, colour, min(1.3, 0.5 + size / 10), size > 14, light))
 
 
+def aura(x, y, radius, colour, opacity):
+    """A wide glow that dies away too gently to show an edge on dark rock."""
+    falloff = ((step / 6, colour, round(opacity * (1 - (step / 6) ** 2) ** 3, 3)) for step in range(7))
+    return circle(x, y, radius, radial(*falloff))
+
+
 def crystal(height, colour, outline=1.2):
     """An upright prism with its root at the origin."""
     half, shoulder = height * 0.19, -height * 0.74
@@ -94,22 +101,23 @@ def crystal(height, colour, outline=1.2):
     return group(polygon(border, colour, stroke=darker(colour, 0.76), stroke_width=2 * outline), planes, glint)
 
 
-def crystals(x, y, height, colour, angle=0, shine=0.25):
-    """A cluster that fans out from x, y."""
+def crystals(x, y, height, colour, angle=0, shine=0.25, distant=False):
+    """A cluster that fans out from x, y. A distant one has no outline."""
     prisms = ((-0.16, 0.66, -27), (0.15, 0.74, 24), (0, 1, -3), (-0.2, 0.4, -56), (0.2, 0.44, 52), (0.04, 0.36, 10))
-    outline = min(1.4, 0.6 + height / 70)
+    outline = 0 if distant else min(1.4, 0.6 + height / 70)
     cluster = group(place(crystal(height * share, colour, outline), height * offset, 0, angle=lean)
                     for offset, share, lean in prisms)
-    return place(glow(0, -height * 0.4, height * 1.1, lighter(colour, 0.3), shine) + cluster
+    return place(aura(0, -height * 0.4, height * 1.3, lighter(colour, 0.2), shine) + cluster
                  + sparkle(-height * 0.1, -height * 0.76, 2 + height * 0.12), x, y, angle=angle)
 
 
-def nuggets(x, y, angle=0):
-    """A short vein of gold."""
+def nuggets(x, y, angle=0, rock=SANDSTONE):
+    """A pocket of gold in the rock."""
     def nugget(u, v, size):
-        corners = [polar(size * reach, 72 * index + u * 9, (u, v))
-                   for index, reach in enumerate((1, 0.8, 1.1, 0.85, 1))]
-        return (path(through(corners), linear("#fff3a0", GOLD, darker(GOLD, 0.25), end=(1, 1)), **ink(0.8)))
-    seam = line("M-14,2 l7,-3 l7,2 l8,-3 l7,1", darker(SANDSTONE, 0.5), 1)
-    return place(seam + nugget(-7, -1, 2.6) + nugget(8, -2, 2.3) + nugget(0, 1, 3.7) + sparkle(-1, -1, 3.4),
+        corners = [polar(size * reach, 60 * index + u * 9, (u, v))
+                   for index, reach in enumerate((1, 0.85, 1.1, 0.9, 1, 0.9))]
+        return boulder(corners, GOLD, 0.8, weathered=False, light=DAYLIGHT._replace(dark="#b0500c"))
+
+    pocket = path("M-12,2 L-8,-4 L1,-7 L10,-4 L13,2 L5,6 L-6,6Z", darker(rock, 0.4), opacity=0.55)
+    return place(pocket + nugget(-6, 1, 4) + nugget(7, 0, 3.8) + nugget(1, -1, 5.6) + sparkle(-1, -3, 3.6),
                  x, y, angle=angle)

@@ -5,17 +5,17 @@ from random import Random
 from ..facets import gem
 from ..items.pickaxes import pickaxe
 from ..miner import figure
-from ..palette import (AMETHYST, AQUAMARINE, EMERALD, GOLD, INK, RUBY, SAPPHIRE, TOPAZ, WHITE, darker, lighter,
+from ..palette import (AMETHYST, AQUAMARINE, EMERALD, GOLD, INK, RUBY, SAPPHIRE, WHITE, darker, lighter,
                        mix)
 from ..registry import picture
-from ..shapes import glow, ground_shadow, haloed, ink, polished, rays, shadowed, sparkle, sparkles
-from ..svg import (around, between, blurred, circle, clipped, ellipse, faded, group, line, linear, path, place,
-                   polar, polygon, radial, rect, through)
+from ..shapes import ground_shadow, haloed, ink, polished, rays, shadowed, sparkle, sparkles
+from ..svg import (around, blurred, circle, clipped, ellipse, faded, group, line, linear, mirrored, path,
+                   place, polar, polygon, radial, rect, through)
 from . import works
 from .carpentry import bolts
 from .lettering import game_name
 from .plants import toadstool
-from .rocks import CAVE_LIGHT, cliff, crystals, stone
+from .rocks import CAVE_LIGHT, aura, cliff, crystals, nuggets, stone
 
 GLIMMER = "#8df3f2"
 ROSE = "#ff5fb8"
@@ -45,13 +45,29 @@ def _vault(half_width, height, colour):
     return haloed(group(wall, hanging, standing), mix(colour, GLIMMER, 0.45), 5, 0.45)
 
 
+def _island(x, height, colour, angle, rock):
+    """Far crystals on a reef in the lake."""
+    reef = path("M-.62,.02 L-.5,-.07 L-.34,-.05 L-.2,-.14 L0,-.1 L.16,-.15 L.34,-.06 L.48,-.08 L.62,.02Z", rock)
+    return (crystals(x, WATERLINE, height, colour, angle, 0.6, distant=True)
+            + place(reef, x, WATERLINE, height))
+
+
+def _waterfall(x, width):
+    chance = Random(x)
+    sheet = rect(x - width / 2, 150, width, WATERLINE - 150, linear("#5cc4f2", "#d4fbff"), opacity=0.85)
+    streaks = (line(f"M{x + chance.uniform(-0.42, 0.42) * width:.1f},{chance.uniform(150, 296):.1f} v24", WHITE,
+                    1.1, opacity=0.7) for _ in range(22))
+    spray = (circle(x + step * width * 0.3, WATERLINE, 8 - abs(step) * 1.5, "#eaffff") for step in range(-3, 4))
+    return group(sheet, streaks, aura(x, WATERLINE, 40, WHITE, 0.6), spray)
+
+
 def _depths():
     light = rect(0, 0, 800, 480, radial(WHITE, GLIMMER, "#4fb4e8", centre=(400, 250), radius=230, absolute=True))
-    heart = faded(crystals(400, 328, 138, "#a5e6ff") + crystals(312, 326, 72, "#d0a8ff", -10)
-                  + crystals(492, 326, 80, "#ffb0e0", 10), 0.6)
-    far = _vault(205, 170, "#4a9fe0") + _vault(262, 212, "#3f6cc8")
-    shore = faded(crystals(232, 328, 66, AQUAMARINE, 8, 0.7) + crystals(574, 328, 74, ROSE, -8, 0.7), 0.9)
-    return light + place(rays(330, 16, WHITE, 0.4), 400, 262) + heart + far + shore + _vault(330, 262, "#363d98")
+    heart = (_island(308, 84, "#a98bff", -10, "#5aa6e6") + _island(490, 92, "#ff8fd8", 10, "#5aa6e6")
+             + _island(400, 132, "#35c4f5", 0, "#4a9fe0"))
+    far = _vault(205, 170, "#4a9fe0") + _waterfall(574, 24) + _vault(262, 212, "#3f6cc8")
+    return group(light, place(rays(330, 16, WHITE, 0.4), 400, 262), faded(heart, 0.85), far,
+                 _island(636, 58, "#b678ff", -8, "#363d98"), _vault(330, 262, "#363d98"))
 
 
 def _lake(depths):
@@ -74,9 +90,21 @@ def _walls():
     )
     opposite = [([(800 - x, y + index % 3 * 7 - 6) for index, (x, y) in enumerate(reversed(corners))], colour)
                 for corners, colour in side]
-    growths = (crystals(84, 262, 62, ROSE, 38, 0.6) + crystals(716, 256, 66, EMERALD, -36, 0.6)
-               + crystals(44, 150, 40, AQUAMARINE, 160, 0.6) + crystals(764, 150, 40, TOPAZ, 200, 0.6))
-    return cliff([*side, *opposite], CAVE_LIGHT) + growths
+    growths = crystals(92, 236, 58, ROSE, 58, 0.6) + crystals(706, 250, 66, EMERALD, -44, 0.6)
+    roof = (_spike(x, y, length, "#2a2264") for x, y, length in (
+        (122, 100, 84), (236, 52, 44), (290, 44, 30), (516, 44, 34), (572, 56, 40), (682, 100, 92)))
+    veins = (place(nuggets(0, 0, angle, CAVE_ROCK), x, y, 1.5)
+             for x, y, angle in ((186, 30, -14), (618, 34, 12), (756, 300, -18)))
+    studs = (aura(x, y, 26, colour, 0.5) + gem(x, y, 6.5, colour, cut, outline=1, angle=x)
+             for x, y, colour, cut in ((104, 40, AQUAMARINE, "trillion"), (286, 20, ROSE, "hexagon"),
+                                       (526, 18, EMERALD, "emerald")))
+    return group(roof, growths, cliff([*side, *opposite], CAVE_LIGHT), veins, studs)
+
+
+def _rails():
+    def rail(level, shift):
+        return [(x + shift * (x - 210) / 210, level) for x in range(-10, 450, 10)]
+    return shadowed(place(works.track(rail(226, 0), rail(238, 9), range(0, 46, 2)), scale=1.9), (0, 3), 2, 0.5)
 
 
 def _ledge():
@@ -86,21 +114,16 @@ def _ledge():
     grit = (ellipse(chance.uniform(0, 800), chance.uniform(385, 480), size * 2.6, size * 0.7,
                     chance.choice(("#7a68b4", "#211844")), opacity=0.5)
             for size in (chance.uniform(1, 4) for _ in range(110)))
-    pools = "".join(place(glow(0, 0, 150, colour, 0.42), x, 425, (1, 0.36))
+    pools = "".join(place(aura(0, 0, 190, colour, 0.45), x, 425, (1, 0.36))
                     for x, colour in ((175, "#ffb84a"), (630, "#ffb84a"), (400, GLIMMER)))
-    near, far = ([(x, y - (x - 400) ** 2 * 0.00006) for x in range(-20 + shift, 860, 20)]
-                 for y, shift in ((226 * 2, -4), (434, 0)))
-    rails = works.track([(x / 1.7, y / 1.7) for x, y in far], [(x / 1.7, y / 1.7) for x, y in near],
-                        range(0, len(far), 2))
     return (path(ground, linear("#584890", "#251a4c"), stroke=CAVE_LIGHT.edge, stroke_width=2)
-            + clipped(group(grit, pools, place(line(brink, "#a9c4ff", 2.4, opacity=0.7), 0, 2)), ground)
-            + shadowed(place(rails, scale=1.7), (0, 3), 2, 0.5))
+            + clipped(group(grit, pools, place(line(brink, "#a9c4ff", 2.4, opacity=0.7), 0, 2)), ground))
 
 
 def _lamp(x, y):
-    chain = line([(x, 60), (x, y - 50)], INK, 3.4) + line([(x, 60), (x, y - 50)], "#b79a6a", 1.8,
-                                                          stroke_dasharray="3 4")
-    return glow(x, y - 20, 80, "#ffb84a", 0.4) + chain + place(works.lantern(), x, y, 1.6)
+    chain = [(x, 0), (x, y - 52)]
+    return (aura(x, y - 20, 130, "#ff9a3a", 0.5) + line(chain, INK, 3.4)
+            + line(chain, "#c9a86e", 1.8, stroke_dasharray="3 4") + place(works.lantern(), x, y, 1.7))
 
 
 def _foreground():
@@ -108,11 +131,10 @@ def _foreground():
         (282, 414, 10, EMERALD, "emerald", 60), (302, 419, 6, GOLD, "hexagon", 0),
         (520, 414, 9, SAPPHIRE, "trillion", 14), (500, 419, 6, RUBY, "round", 0)))
     stones = (stone(x, y, size, CAVE_ROCK, CAVE_LIGHT) for x, y, size in (
-        (20, 492, 46), (92, 490, 26), (782, 494, 48), (712, 492, 24), (252, 390, 10), (556, 392, 12)))
-    return group(toadstool(236, 392, 18, AQUAMARINE), finds,
-                 ground_shadow(176, 420, 76, 12, 0.7), haloed(figure(178, 319, 212), GLIMMER, 3, 0.35),
-                 place(works.cart(), 628, 448, 2.3), crystals(42, 470, 130, AMETHYST, 10, 0.55),
-                 crystals(768, 472, 122, AQUAMARINE, -10, 0.55), stones)
+        (20, 492, 46), (92, 490, 26), (782, 494, 48), (712, 492, 24), (252, 390, 10), (530, 392, 9)))
+    return group(toadstool(546, 390, 20, AQUAMARINE), finds, crystals(36, 470, 126, AMETHYST, 8, 0.55),
+                 crystals(770, 472, 118, AQUAMARINE, -8, 0.55), ground_shadow(176, 418, 76, 11, 0.7),
+                 haloed(figure(178, 317, 212), GLIMMER, 3, 0.35), place(works.cart(), 628, 453, 2.25), stones)
 
 
 def _motes():
@@ -122,28 +144,29 @@ def _motes():
                  for _ in range(70))
 
 
-def crest(x, y, size):
-    """A great gem over crossed pickaxes, filling a square of side `size` about x, y."""
-    tool = pickaxe(0, 0, 96, angle=42)
-    jewel = [(-0.56, -0.72), (0.56, -0.72), (1, -0.2), (0.5, 0.38), (0, 0.96), (-0.5, 0.38), (-1, -0.2)]
-    return place(tool + place(tool, scale=(-1, 1)) + haloed(gem(0, 9, 28, AQUAMARINE, jewel), GLIMMER, 3, 0.7),
-                 x, y, size / 100)
+def _great_gem(x, y, radius):
+    profile = [(-0.56, -0.72), (0.56, -0.72), (1, -0.2), (0.5, 0.38), (0, 0.96), (-0.5, 0.38), (-1, -0.2)]
+    return haloed(gem(x, y, radius, AQUAMARINE, profile, outline=1.4 + radius / 34), GLIMMER, radius / 9, 0.7)
+
+
+def _heading():
+    crest = mirrored(pickaxe(446, 58, 84, angle=52), 400) + _great_gem(400, 50, 38)
+    return shadowed(crest + game_name(400, 136, 590), (0, 6), 6, 0.6, CAVE_LIGHT.dark)
 
 
 @picture("preloader_fon", (800, 480), sheet="scenes")
 def title_scene():
     depths = _depths()
-    vignette = rect(0, 0, 800, 480, radial((0.6, "#0c0820", 0), (1, "#0c0820", 0.55), radius=0.72))
-    name = shadowed(crest(400, 54, 104) + game_name(400, 134, 590), (0, 6), 6, 0.6, "#0c0820")
-    return group(depths, _lake(depths), _walls(), _ledge(), vignette, _motes(), _foreground(), name)
+    vignette = rect(0, 0, 800, 480, radial((0.6, CAVE_LIGHT.dark, 0), (1, CAVE_LIGHT.dark, 0.55), radius=0.72))
+    return group(depths, _lake(depths), _walls(), _ledge(), _rails(), vignette, _motes(), _lamp(50, 168),
+                 _lamp(752, 190), _foreground(), _heading())
 
 
 @picture("logo", (256, 256), sheet="scenes")
 def logo():
-    field = circle(0, 0, 108, radial("#6fdcf0", "#3f5cc4", "#261a58"), **ink(3))
+    field = circle(0, 0, 108, radial("#8f7cf0", "#4a44b8", "#261a58"), **ink(3))
     ring = circle(0, 0, 121, polished(GOLD), **ink(4)) + around(bolts((114.5, 0), radius=3), 12, 15)
-    inside = (rays(120, 12, WHITE, 0.4) + crystals(-52, 100, 66, AMETHYST, -16) + crystals(52, 100, 66, ROSE, 16)
-              + crystals(0, 116, 50, EMERALD))
-    return place(shadowed(ring, (1, 2), 1.5) + field + clipped(inside, circle(0, 0, 106.5, WHITE))
-                 + shadowed(crest(0, -6, 208), (2, 4), 3, 0.5) + sparkles([(0, -76, 13), (-74, 30, 8), (76, 26, 7)]),
-                 128, 127)
+    inside = rays(130, 12, WHITE, 0.3) + crystals(-66, 90, 62, ROSE, 6) + crystals(68, 90, 62, EMERALD, -6)
+    emblem = shadowed(pickaxe(6, -12, 196, angle=32) + _great_gem(-4, 32, 70), (2, 4), 3, 0.5)
+    return place(group(shadowed(ring, (1, 2), 1.5), field, clipped(inside, circle(0, 0, 106.5, WHITE)), emblem,
+                       sparkles([(-72, -40, 13), (-88, -10, 6), (74, -62, 7)])), 128, 127)
