@@ -4,7 +4,7 @@ from .facets import gem
 from .items.pickaxes import pickaxe
 from .palette import GOLD, INK, LEATHER, RUBY, STEEL, WHITE, darker, lighter
 from .registry import picture
-from .shapes import (bevelled, box, cord, domed, glow, ground_shadow, highlight, ink, lit, polished, shadowed,
+from .shapes import (bevelled, box, domed, glow, ground_shadow, highlight, ink, lit, polished, shadowed,
                      solid, sparkles)
 from .svg import circle, clipped, ellipse, group, line, mirrored, path, place, radial, rect
 
@@ -37,8 +37,7 @@ def _face(hair):
 def _beard(hair):
     beard = ("M-19.5,1 Q-25,9 -21,16 Q-23,24 -15,26 Q-13,33 -6,32 Q0,38 6,32 Q13,33 15,26 Q23,24 21,16 "
              "Q25,9 19.5,1 Q17,10 9,10 H-9 Q-17,10 -19.5,1Z")
-    curls = mirrored(line("M-17,17 q0,4 3,6 M-9,25 q0,3 3,4", darker(hair, 0.4), 1)) + line(
-        "M0,28 v4", darker(hair, 0.4), 1)
+    curls = mirrored(line("M-17,17 q0,4 3,6 M-9,25 q0,3 3,4 M0,28 v4", darker(hair, 0.4), 1))
     smile = "M-10,12 H10 Q9,24 0,24 Q-9,24 -10,12Z"
     inside = ellipse(0, 24, 6, 4, "#f0706a") + path("M-10,11 H10 V15.5 Q0,19.5 -10,15.5Z", WHITE)
     moustache = mirrored(path("M0,7 Q-7,5 -11,9 Q-14,11 -17,8.5 Q-16,15.5 -9,14.6 Q-3,14.4 0,11Z",

@@ -1,4 +1,4 @@
-"""The cards of the mine's upgrades: the object in a lit niche, over a calm foot for the level and the price."""
+"""The cards of the mine's upgrades: the object in a lit niche, over a calm foot for the price."""
 
 from functools import partial
 
@@ -50,8 +50,8 @@ OBJECTS = {
 
 def _niche(colour):
     wall = rect(0, 0, 140, FLOOR, linear(darker(colour, 0.35), colour))
-    roof = path("M0,0 H140 V70 L131,44 L126,52 L118,24 L108,30 L98,14 L70,10 L44,15 L36,32 L27,22 L15,50 L10,42 "
-                "L0,72Z", darker(colour, 0.55), opacity=0.6)
+    roof = path("M0,0 H140 V70 L131,44 L126,52 L118,24 L108,30 L98,14 L70,10 L44,15 L36,32 L27,22 "
+                "L15,50 L10,42 L0,72Z", darker(colour, 0.55), opacity=0.6)
     light = glow(70, 66, 66, lighter(colour, 0.75), 0.75) + place(rays(80, 12, WHITE, 0.16), 70, 66)
     ground = path(f"M0,{FLOOR - 10} Q70,{FLOOR - 20} 140,{FLOOR - 10} V130 H0Z",
                   linear(mix(colour, "#c9a26a", 0.5), darker(colour, 0.55)))
@@ -76,7 +76,8 @@ def upgrade_card(number):
 
 def unknown_card():
     colour = "#565e78"
-    shapes = silhouette(crystals(-44, 2, 36, WHITE, -8, 0) + crystals(45, 2, 30, WHITE, 8, 0), darker(colour, 0.5))
+    shapes = silhouette(crystals(-44, 2, 36, WHITE, -8, 0) + crystals(45, 2, 30, WHITE, 8, 0),
+                        darker(colour, 0.5))
     return _card(colour, faded(shapes, 0.8) + ground_shadow(0, 0, 24, 5) + question_mark(0, -48, 70, GOLD, 2)
                  + sparkles([(-32, -66, 5), (32, -46, 4), (28, -82, 3)], "#fff3b0"))
 

@@ -18,7 +18,8 @@ def beam(start, end, width, colour=TIMBER, outline=1.3):
     grain = line(f"M{length * 0.08:.1f},{-half * 0.2:.1f} q{length * 0.2:.1f},-1 {length * 0.42:.1f},0 "
                  f"M{length * 0.4:.1f},{half * 0.42:.1f} q{length * 0.2:.1f},1 {length * 0.5:.1f},0",
                  darker(colour, 0.42), 0.7, opacity=0.7) if width > 4.5 else ""
-    return place(rect(0, -half, length, width, paint, min(2, width / 4), **ink(outline)) + grain, *start, angle=angle)
+    return place(rect(0, -half, length, width, paint, min(2, width / 4), **ink(outline)) + grain, *start,
+                 angle=angle)
 
 
 def bolts(*spots, radius=1.4):
@@ -33,7 +34,8 @@ def strap(x, y, width, height):
 
 def barrel_paint(colour):
     """The paint of an upright cylinder."""
-    return linear((0, colour), (0.25, lighter(colour, 0.55)), (0.55, colour), (1, darker(colour, 0.42)), end=(1, 0))
+    return linear((0, colour), (0.25, lighter(colour, 0.55)), (0.55, colour), (1, darker(colour, 0.42)),
+                  end=(1, 0))
 
 
 def wheel(x, y, radius, colour, spokes=6):

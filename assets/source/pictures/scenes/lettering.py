@@ -70,8 +70,11 @@ def _set_on_arch():
         letters.append((contours, GILT if index < len("GLIMMER") else CRYSTAL))
         cursor = max(x for x, _ in contours[0]) + SPACING
     middle = (cursor - SPACING) / 2
-    return [([[(x - middle, y + ARCH * (x - middle) ** 2) for x, y in contour] for contour in contours], colours)
-            for contours, colours in letters]
+
+    def arched(contour):
+        return [(x - middle, y + ARCH * (x - middle) ** 2) for x, y in contour]
+
+    return [([arched(contour) for contour in contours], colours) for contours, colours in letters]
 
 
 def game_name(x, y, width):

@@ -1,10 +1,10 @@
 """The rocky hill with its timbered entrance."""
 
-from ..palette import AMETHYST, AQUAMARINE, EMERALD, RUBY, SKY, darker, lighter, mix
 from ..facets import gem
+from ..palette import AMETHYST, AQUAMARINE, EMERALD, RUBY, SKY, darker, lighter, mix
 from ..registry import picture
 from ..shapes import glow, ground_shadow, shadowed, sparkles
-from ..svg import group, line, linear, mirrored, path, place, polygon, radial, rect
+from ..svg import group, line, linear, mirrored, place, polygon, radial, rect
 from .carpentry import TIMBER, beam, bolts, strap
 from .plants import bush, flower, pine, toadstool, tuft, turf
 from .rocks import SANDSTONE, cliff, crystals, nuggets, stone
@@ -35,7 +35,8 @@ def tunnel():
     """The dark gallery, 68 wide and 76 high, above its doorstep at the origin."""
     dark = rect(-36, -78, 72, 78, radial("#0d0709", "#1c1010", "#3f281b", centre=(0.5, 0.55), radius=0.7))
     floor = polygon([(-36, 1), (-9, -30), (9, -30), (36, 1)], linear("#170d0c", "#5d4028", "#c29c62"))
-    frames = (line(f"M{-half},{foot} V{top} H{half} V{foot}", darker(TIMBER, shade), width, stroke_linecap="butt")
+    frames = (line(f"M{-half},{foot} V{top} H{half} V{foot}", darker(TIMBER, shade), width,
+                   stroke_linecap="butt")
               for half, foot, top, width, shade in ((11, -27, -52, 2.4, 0.8), (18, -19, -59, 3.4, 0.7),
                                                     (27, -9, -68, 4.6, 0.56)))
     glimmer = (glow(0, -38, 14, AQUAMARINE, 0.3)
@@ -48,11 +49,13 @@ def portal():
     posts = (beam((x, 0), (x, -78), 14) + strap(x, -22, 16, 5) + stone(x, 2, 10, COOL) for x in (-39, 39))
     knees = mirrored(beam((-36, -56), (-17, -78), 7, darker(TIMBER, 0.12)))
     lintel = beam((-66, -82), (66, -82), 16) + bolts((-39, -82), (39, -82), radius=2.3)
-    return shadowed(group(knees, posts, lintel), (2.5, 3), 1.6, 0.45) + gem(0, -82, 9.5, RUBY, "hexagon", outline=1.3)
+    return (shadowed(group(knees, posts, lintel), (2.5, 3), 1.6, 0.45)
+            + gem(0, -82, 9.5, RUBY, "hexagon", outline=1.3))
 
 
 def _hill():
-    summit = (pine(160, 60, 34) + cliff(SUMMIT) + turf([(171, 46), (177, 38), (195, 24), (233, 22), (251, 42)], 12)
+    summit = (pine(160, 60, 34) + cliff(SUMMIT)
+              + turf([(171, 46), (177, 38), (195, 24), (233, 22), (251, 42)], 12)
               + turf([(127, 74), (151, 54), (172, 58), (183, 65)]) + turf([(243, 68), (272, 58), (297, 77)])
               + pine(222, 31, 29) + tuft(198, 27, 8) + flower(207, 35) + flower(189, 41, "#ffe04d", 0.8))
     shoulders = (crystals(256, 94, 27, AMETHYST, 14) + cliff(SHOULDERS)
@@ -71,12 +74,13 @@ def _treasure():
 
 
 def _undergrowth():
-    return (stone(58, 227, 13, PALE) + crystals(331, 228, 22, RUBY, 6) + bush(392, 226, 32) + stone(344, 231, 7)
-            + stone(146, 233, 5, WARM) + stone(273, 232, 5, PALE) + toadstool(134, 232, 10)
+    return (stone(58, 227, 13, PALE) + crystals(331, 228, 22, RUBY, 6) + bush(392, 226, 32)
+            + stone(344, 231, 7) + stone(146, 233, 5, WARM) + stone(273, 232, 5, PALE)
+            + toadstool(134, 232, 10)
             + group(tuft(x, y, 10) for x, y in ((44, 229), (80, 231), (118, 232), (290, 231), (366, 230))))
 
 
 @picture("mine", CANVAS, sheet="mine", on=SKY)
 def mine():
-    return (ground_shadow(228, 227, 190, 15, 0.4) + _hill() + _treasure() + place(tunnel() + portal(), *DOORSTEP)
-            + _undergrowth())
+    return (ground_shadow(228, 227, 190, 15, 0.4) + _hill() + _treasure()
+            + place(tunnel() + portal(), *DOORSTEP) + _undergrowth())

@@ -11,16 +11,16 @@ LEAVES = "#58ad3c"
 LEAF_INK = "#23451f"
 
 
-def pine(x, y, height, colour=NEEDLES, outline=LEAF_INK):
-    bough = ("M0,-40 Q-10,-16 -30,-2 Q-23,2 -17,-1 Q-13,6 -6,2 Q0,8 6,2 Q13,6 17,-1 Q23,2 30,-2 Q10,-16 0,-40Z")
+def pine(x, y, height, colour=NEEDLES):
+    bough = "M0,-40 Q-10,-16 -30,-2 Q-23,2 -17,-1 Q-13,6 -6,2 Q0,8 6,2 Q13,6 17,-1 Q23,2 30,-2 Q10,-16 0,-40Z"
     shade = path("M0,-40 Q6,-14 3,-8 L9,-9 L6,10 H34 V-40Z", darker(colour, 0.32), opacity=0.8)
     light = line("M-3,-27 Q-10,-13 -22,-4", lighter(colour, 0.42), 2.4)
     paint = linear((0.3, darker(colour, 0.28)), (0.9, lighter(colour, 0.14)))
     width = min(2.6, 130 / height)
     tiers = (place(path(bough, paint) + clipped(shade + light, bough)
-                   + path(bough, stroke=outline, stroke_width=width / scale), 0, level, scale)
+                   + path(bough, stroke=LEAF_INK, stroke_width=width / scale), 0, level, scale)
              for level, scale in ((-16, 1), (-36, 0.84), (-55, 0.66), (-73, 0.5)))
-    trunk = rect(-4.5, -18, 9, 19, lit(mix(DARK_WOOD, colour, 0.15)), 2, stroke=outline, stroke_width=width)
+    trunk = rect(-4.5, -18, 9, 19, lit(mix(DARK_WOOD, colour, 0.15)), 2, stroke=LEAF_INK, stroke_width=width)
     return place(group(ground_shadow(8, 0, 34, 7, 0.25), trunk, tiers), x, y, height / 93)
 
 
@@ -43,7 +43,8 @@ def bush(x, y, width, colour=LEAVES, berries=None):
 
 
 def oak(x, y, height, colour=LEAVES):
-    trunk = solid("M-10,0 Q-4,-8 -5,-28 L-15,-44 L-9,-46 L0,-35 L8,-48 L14,-45 L6,-27 Q5,-8 11,0Z", "#8d5c33", 1.3)
+    trunk = solid("M-10,0 Q-4,-8 -5,-28 L-15,-44 L-9,-46 L0,-35 L8,-48 L14,-45 L6,-27 Q5,-8 11,0Z",
+                  "#8d5c33", 1.3)
     crown = _foliage(((0, -82, 18), (-20, -71, 17), (21, -72, 17), (-30, -54, 14), (31, -54, 14),
                       (-1, -64, 17), (-14, -50, 13), (15, -51, 13)), colour)
     return place(ground_shadow(10, 0, 40, 8, 0.25) + trunk + crown, x, y, height / 100)
@@ -51,13 +52,14 @@ def oak(x, y, height, colour=LEAVES):
 
 def tuft(x, y, height, colour=GRASS):
     blades = "M-5,0 Q-5,-4 -8,-7 Q-4,-6 -2,-3 Q-2,-8 0,-11 Q2,-7 2,-3 Q4,-7 8,-8 Q5,-4 5,0"
-    return place(path(blades, linear(lighter(colour, 0.3), colour), stroke=darker(colour, 0.45), stroke_width=0.9),
-                 x, y, height / 11)
+    paint = linear(lighter(colour, 0.3), colour)
+    return place(path(blades, paint, stroke=darker(colour, 0.45), stroke_width=0.9), x, y, height / 11)
 
 
 def flower(x, y, colour=WHITE, size=1):
     bloom = around(circle(0, -2, 1.5, colour), 5) + circle(0, 0, 1.2, darker(GOLD, 0.08))
-    return place(line("M0,0 q1,-3 0,-6 M0,-1 l2.5,-2", darker(GRASS, 0.4), 0.9) + place(bloom, 0, -7), x, y, size)
+    stalk = line("M0,0 q1,-3 0,-6 M0,-1 l2.5,-2", darker(GRASS, 0.4), 0.9)
+    return place(stalk + place(bloom, 0, -7), x, y, size)
 
 
 def toadstool(x, y, height, colour=RED):
@@ -74,7 +76,8 @@ def turf(ridge, depth=9, colour=GRASS):
     count = max(2, round((right - left) / 9))
     hem = [between(ends[1], ends[0], index / count) for index in range(count + 1)]
     drips = "".join(f"C{x0:.1f},{y0 + drop:.1f} {x1:.1f},{y1 + drop:.1f} {x1:.1f},{y1:.1f}"
-                    for (x0, y0), (x1, y1) in zip(hem, hem[1:]) for drop in [depth * chance.uniform(0.5, 1.3)])
+                    for (x0, y0), (x1, y1) in zip(hem, hem[1:])
+                    for drop in [depth * chance.uniform(0.5, 1.3)])
     top = "M" + " L".join(f"{x},{y}" for x, y in ridge)
     return (place(path(top + drips, "#2c1f38", opacity=0.25), 1, 2.5)
             + path(top + drips + "Z", linear(lighter(colour, 0.34), colour, darker(colour, 0.16)),

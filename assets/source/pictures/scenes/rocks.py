@@ -89,7 +89,8 @@ def aura(x, y, radius, colour, opacity):
 def crystal(height, colour, outline=1.2):
     """An upright prism with its root at the origin."""
     half, shoulder = height * 0.19, -height * 0.74
-    tip, left, right = (0, -height), (-half * 0.4, shoulder + half * 0.3), (half * 0.45, shoulder + half * 0.3)
+    tip = (0, -height)
+    left, right = (-half * 0.4, shoulder + half * 0.3), (half * 0.45, shoulder + half * 0.3)
     border = [(-half * 0.7, 0), (-half, shoulder), tip, (half, shoulder), (half * 0.7, 0)]
     faces = (([border[0], border[1], left, (-half * 0.3, 0)], 0.42),
              ([(-half * 0.3, 0), left, right, (half * 0.3, 0)], 0.08),
@@ -98,12 +99,14 @@ def crystal(height, colour, outline=1.2):
     planes = (polygon(points, linear(tone(colour, light + 0.12), tone(colour, light - 0.2)))
               for points, light in faces)
     glint = line([tip, left, (-half * 0.33, shoulder * 0.35)], WHITE, height * 0.018, opacity=0.8)
-    return group(polygon(border, colour, stroke=darker(colour, 0.76), stroke_width=2 * outline), planes, glint)
+    edge = polygon(border, colour, stroke=darker(colour, 0.76), stroke_width=2 * outline)
+    return group(edge, planes, glint)
 
 
 def crystals(x, y, height, colour, angle=0, shine=0.25, distant=False):
     """A cluster that fans out from x, y. A distant one has no outline."""
-    prisms = ((-0.16, 0.66, -27), (0.15, 0.74, 24), (0, 1, -3), (-0.2, 0.4, -56), (0.2, 0.44, 52), (0.04, 0.36, 10))
+    prisms = ((-0.16, 0.66, -27), (0.15, 0.74, 24), (0, 1, -3), (-0.2, 0.4, -56), (0.2, 0.44, 52),
+              (0.04, 0.36, 10))
     outline = 0 if distant else min(1.4, 0.6 + height / 70)
     cluster = group(place(crystal(height * share, colour, outline), height * offset, 0, angle=lean)
                     for offset, share, lean in prisms)

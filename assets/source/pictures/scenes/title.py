@@ -26,8 +26,8 @@ WATERLINE = 322
 def _spike(x, root, length, colour):
     """A stalactite; a negative length makes it a stalagmite."""
     half = abs(length) * 0.17 + 3
-    shape = [(-half * 1.6, -length * 0.3), (-half * 0.8, length * 0.25), (-half * 0.5, length * 0.55), (0, length),
-             (half * 0.4, length * 0.62), (half * 0.7, length * 0.3), (half * 1.6, -length * 0.3)]
+    shape = [(-half * 1.6, -length * 0.3), (-half * 0.8, length * 0.25), (-half * 0.5, length * 0.55),
+             (0, length), (half * 0.4, length * 0.62), (half * 0.7, length * 0.3), (half * 1.6, -length * 0.3)]
     towards_light = shape[3:6] if x < 400 else shape[1:4]
     return place(polygon(shape, colour) + polygon([*towards_light, (0, length * 0.1)], GLIMMER, opacity=0.16),
                  x, root)
@@ -47,7 +47,8 @@ def _vault(half_width, height, colour):
 
 def _island(x, height, colour, angle, rock):
     """Far crystals on a reef in the lake."""
-    reef = path("M-.62,.02 L-.5,-.07 L-.34,-.05 L-.2,-.14 L0,-.1 L.16,-.15 L.34,-.06 L.48,-.08 L.62,.02Z", rock)
+    reef = path("M-.62,.02 L-.5,-.07 L-.34,-.05 L-.2,-.14 L0,-.1 L.16,-.15 L.34,-.06 L.48,-.08 L.62,.02Z",
+                rock)
     return (crystals(x, WATERLINE, height, colour, angle, 0.6, distant=True)
             + place(reef, x, WATERLINE, height))
 
@@ -55,14 +56,16 @@ def _island(x, height, colour, angle, rock):
 def _waterfall(x, width):
     chance = Random(x)
     sheet = rect(x - width / 2, 150, width, WATERLINE - 150, linear("#5cc4f2", "#d4fbff"), opacity=0.85)
-    streaks = (line(f"M{x + chance.uniform(-0.42, 0.42) * width:.1f},{chance.uniform(150, 296):.1f} v24", WHITE,
-                    1.1, opacity=0.7) for _ in range(22))
-    spray = (circle(x + step * width * 0.3, WATERLINE, 8 - abs(step) * 1.5, "#eaffff") for step in range(-3, 4))
+    streaks = (line(f"M{x + chance.uniform(-0.42, 0.42) * width:.1f},{chance.uniform(150, 296):.1f} v24",
+                    WHITE, 1.1, opacity=0.7) for _ in range(22))
+    spray = (circle(x + step * width * 0.3, WATERLINE, 8 - abs(step) * 1.5, "#eaffff")
+             for step in range(-3, 4))
     return group(sheet, streaks, aura(x, WATERLINE, 40, WHITE, 0.6), spray)
 
 
 def _depths():
-    light = rect(0, 0, 800, 480, radial(WHITE, GLIMMER, "#4fb4e8", centre=(400, 250), radius=230, absolute=True))
+    light = rect(0, 0, 800, 480,
+                 radial(WHITE, GLIMMER, "#4fb4e8", centre=(400, 250), radius=230, absolute=True))
     heart = (_island(308, 84, "#a98bff", -10, "#5aa6e6") + _island(490, 92, "#ff8fd8", 10, "#5aa6e6")
              + _island(400, 132, "#35c4f5", 0, "#4a9fe0"))
     far = _vault(205, 170, "#4a9fe0") + _waterfall(574, 24) + _vault(262, 212, "#3f6cc8")
@@ -104,7 +107,8 @@ def _walls():
 def _rails():
     def rail(level, shift):
         return [(x + shift * (x - 210) / 210, level) for x in range(-10, 450, 10)]
-    return shadowed(place(works.track(rail(226, 0), rail(238, 9), range(0, 46, 2)), scale=1.9), (0, 3), 2, 0.5)
+    track = works.track(rail(226, 0), rail(238, 9), range(0, 46, 2))
+    return shadowed(place(track, scale=1.9), (0, 3), 2, 0.5)
 
 
 def _ledge():
@@ -157,7 +161,8 @@ def _heading():
 @picture("preloader_fon", (800, 480), sheet="scenes")
 def title_scene():
     depths = _depths()
-    vignette = rect(0, 0, 800, 480, radial((0.6, CAVE_LIGHT.dark, 0), (1, CAVE_LIGHT.dark, 0.55), radius=0.72))
+    gloom = CAVE_LIGHT.dark
+    vignette = rect(0, 0, 800, 480, radial((0.6, gloom, 0), (1, gloom, 0.55), radius=0.72))
     return group(depths, _lake(depths), _walls(), _ledge(), _rails(), vignette, _motes(), _lamp(50, 168),
                  _lamp(752, 190), _foreground(), _heading())
 
@@ -168,5 +173,5 @@ def logo():
     ring = circle(0, 0, 121, polished(GOLD), **ink(4)) + around(bolts((114.5, 0), radius=3), 12, 15)
     inside = rays(130, 12, WHITE, 0.3) + crystals(-66, 90, 62, ROSE, 6) + crystals(68, 90, 62, EMERALD, -6)
     emblem = shadowed(pickaxe(6, -12, 196, angle=32) + _great_gem(-4, 32, 70), (2, 4), 3, 0.5)
-    return place(group(shadowed(ring, (1, 2), 1.5), field, clipped(inside, circle(0, 0, 106.5, WHITE)), emblem,
-                       sparkles([(-72, -40, 13), (-88, -10, 6), (74, -62, 7)])), 128, 127)
+    return place(group(shadowed(ring, (1, 2), 1.5), field, clipped(inside, circle(0, 0, 106.5, WHITE)),
+                       emblem, sparkles([(-72, -40, 13), (-88, -10, 6), (74, -62, 7)])), 128, 127)

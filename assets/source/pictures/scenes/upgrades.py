@@ -41,7 +41,8 @@ def festoon(start, end, bulbs=4, sag=22):
 @layer("bonus1")
 def lanterns():
     lamplight = clipped(glow(210, 200, 50, "#ff8a1a", 0.5), rect(178, 154, 64, 72, WHITE))
-    strings = festoon((98, 134), (166, 76)) + festoon((166, 76), (250, 58)) + festoon((250, 58), (322, 104), 3, 14)
+    strings = (festoon((98, 134), (166, 76)) + festoon((166, 76), (250, 58))
+               + festoon((250, 58), (322, 104), 3, 14))
     hanging = (line([(x, 151), (x, 156)], INK, 1.4) + place(works.lantern(), x, 186) for x in (151, 269))
     return group(lamplight, strings, hanging)
 
@@ -71,7 +72,8 @@ def rails():
 def _adit():
     """A small upper gallery above its doorstep at the origin."""
     dark = rect(-13, -30, 26, 30, linear("#0d0709", "#3f281b")) + glow(0, -12, 11, EMERALD, 0.45)
-    return dark + beam((-14, 0), (-14, -30), 5.5) + beam((14, 0), (14, -30), 5.5) + beam((-21, -31), (21, -31), 6.5)
+    return (dark + beam((-14, 0), (-14, -30), 5.5) + beam((14, 0), (14, -30), 5.5)
+            + beam((-21, -31), (21, -31), 6.5))
 
 
 @layer("bonus4")

@@ -7,8 +7,8 @@ from ..palette import (AMETHYST, AQUAMARINE, EARTH, EMERALD, GOLD, GRASS, RUBY, 
                        lighter, mix)
 from ..registry import picture
 from ..shapes import box, glow, rays, solid
-from ..svg import (between, blurred, circle, clipped, ellipse, faded, group, line, linear, path, place, polygon,
-                   rect, through)
+from ..svg import (between, blurred, circle, clipped, ellipse, faded, group, line, linear, path, place,
+                   polygon, rect, through)
 from .plants import LEAF_INK, NEEDLES, bush, flower, oak, pine, toadstool, tuft
 from .rocks import stone
 
@@ -31,14 +31,16 @@ def mountain(x, top, half_width, foot, colour, haze=HAZE):
 
     def slope(reach, roughness):
         steps = (between((x, top), (x + reach, foot), index / 7) for index in range(1, 8))
-        return [(u + (-1) ** index * chance.uniform(0.3, 1) * roughness, v) for index, (u, v) in enumerate(steps)]
+        return [(u + (-1) ** index * chance.uniform(0.3, 1) * roughness, v)
+                for index, (u, v) in enumerate(steps)]
 
     right, spine = slope(half_width, half_width * 0.05), slope(half_width * 0.1, half_width * 0.09)
     border = [*reversed(slope(-half_width, half_width * 0.05)), (x, top), *right]
     snow_line = [(x + half_width * step / 14, top + height * (0.24 + step % 2 * chance.uniform(0.05, 0.16)))
                  for step in range(-7, 8)]
     snow = polygon([(x - half_width, top), *snow_line, (x + half_width, top)], WHITE)
-    gullies = (polygon([(u, v), (u - half_width * 0.36, v + height * 0.36), (u - half_width * 0.14, v + height * 0.26)],
+    gullies = (polygon([(u, v), (u - half_width * 0.36, v + height * 0.36),
+                        (u - half_width * 0.14, v + height * 0.26)],
                        "#4a5fa8", opacity=0.14) for u, v in spine[1:5:2])
     shade = polygon([(x, top), *right, *reversed(spine)], "#4a5fa8", opacity=0.28)
     mist = polygon(border, linear((0.35, haze, 0), (1, haze, 0.9)))
@@ -49,7 +51,8 @@ def forest(start, end, height, colour):
     """A far row of firs between two points."""
     chance, count = Random(round(start[0] + height)), round((end[0] - start[0]) / height * 3)
     fir = "M0,-10 L2,-6.4 H1.1 L3,-3.2 H1.9 L4,0 V5 H-4 V0 L-1.9,-3.2 H-3 L-1.1,-6.4 H-2Z"
-    return group(place(path(fir, mix(colour, HAZE, chance.uniform(0, 0.16))), *between(start, end, index / count),
+    return group(place(path(fir, mix(colour, HAZE, chance.uniform(0, 0.16))),
+                       *between(start, end, index / count),
                        height / 10 * chance.uniform(0.65, 1.15)) for index in range(count + 1))
 
 
@@ -69,12 +72,14 @@ def _sky():
     sun = (place(rays(420, 14, WHITE, 0.2), 42, 44) + glow(42, 44, 110, "#fffbd6", 0.95)
            + circle(42, 44, 28, "#fff7c0", opacity=0.7) + circle(42, 44, 22, "#fffdf0"))
     far = faded(cloud(400, 150, 170) + cloud(690, 165, 190) + cloud(110, 160, 190), 0.6)
-    near = cloud(338, 58, 92) + cloud(752, 82, 118) + cloud(196, 84, 120) + cloud(14, 116, 84) + cloud(566, 88, 48)
+    near = (cloud(338, 58, 92) + cloud(752, 82, 118) + cloud(196, 84, 120) + cloud(14, 116, 84)
+            + cloud(566, 88, 48))
     return air + sun + far + near + birds(424, 66)
 
 
 def _distance():
-    far_peaks = (mountain(x, top, 130, 250, "#bdd2ec") for x, top in ((130, 142), (400, 136), (640, 150), (810, 138)))
+    far_peaks = (mountain(x, top, 130, 250, "#bdd2ec")
+                 for x, top in ((130, 142), (400, 136), (640, 150), (810, 138)))
     peaks = (mountain(x, top, half_width, 256, "#9db5de")
              for x, top, half_width in ((34, 128, 125), (300, 122, 135), (530, 140, 140), (728, 116, 140)))
     woods = forest((0, 232), (400, 240), 20, "#79b9a6") + forest((400, 240), (800, 224), 20, "#79b9a6")
@@ -85,8 +90,9 @@ def _distance():
 
 def _clearing():
     """The trodden yard in front of the mine, and the track that leaves it."""
-    yard = ("M-9,322 Q120,326 220,304 Q280,292 284,274 Q290,260 380,262 H640 Q716,264 724,288 Q730,312 809,318 "
-            "V350 Q730,346 690,358 Q640,372 480,370 Q330,372 250,356 Q150,346 -9,358Z")
+    yard = ("M-9,322 Q120,326 220,304 Q280,292 284,274 Q290,260 380,262 H640 "
+            "Q716,264 724,288 Q730,312 809,318 V350 Q730,346 690,358 Q640,372 480,370 Q330,372 250,356 "
+            "Q150,346 -9,358Z")
     chance = Random(3)
     grit = (ellipse(chance.uniform(0, 800), chance.uniform(270, 372), size * 1.9, size * 0.7,
                     chance.choice((darker(SAND, 0.16), lighter(SAND, 0.4))))
@@ -108,7 +114,8 @@ def _meadow():
 def _fence(x, y, posts, slope):
     length = 22 * (posts - 1)
     bars = (box(-7, level, length + 14, 4, lighter(WOOD, 0.12), 1, 1) for level in (-19, -10))
-    stakes = (solid(f"M{22 * index - 3},0 v-22 l3,-4 l3,4 v22Z", lighter(WOOD, 0.2), 1.1) for index in range(posts))
+    stakes = (solid(f"M{22 * index - 3},0 v-22 l3,-4 l3,4 v22Z", lighter(WOOD, 0.2), 1.1)
+              for index in range(posts))
     return place(group(bars, stakes), x, y, angle=slope)
 
 
@@ -116,14 +123,15 @@ def _trees():
     far = mix(NEEDLES, HAZE, 0.16)
     left = (pine(68, 270, 70, far), pine(246, 272, 66, far), pine(212, 282, 88), oak(134, 288, 96),
             pine(22, 296, 122), _fence(6, 318, 5, -1), bush(74, 296, 40, berries=RUBY), bush(178, 300, 36))
-    right = (pine(716, 262, 58, far), pine(796, 274, 92, far), pine(754, 290, 116), bush(786, 304, 46, berries=GOLD),
-             toadstool(742, 303, 12), toadstool(751, 306, 8))
+    right = (pine(716, 262, 58, far), pine(796, 274, 92, far), pine(754, 290, 116),
+             bush(786, 304, 46, berries=GOLD), toadstool(742, 303, 12), toadstool(751, 306, 8))
     return group(left, right)
 
 
 def _verge():
-    stones = (stone(x, y, size) for x, y, size in ((34, 366, 11), (50, 369, 5), (764, 364, 13), (744, 368, 6),
-                                                   (372, 338, 3), (622, 340, 4), (631, 344, 2.5), (160, 336, 3)))
+    stones = (stone(x, y, size) for x, y, size in (
+        (34, 366, 11), (50, 369, 5), (764, 364, 13), (744, 368, 6),
+        (372, 338, 3), (622, 340, 4), (631, 344, 2.5), (160, 336, 3)))
     tufts = (tuft(x, y, 11) for x, y in ((20, 368), (66, 358), (782, 367), (716, 356), (280, 290), (726, 298),
                                          (378, 371), (606, 371), (250, 358), (120, 326)))
     return group(stones, tufts)
