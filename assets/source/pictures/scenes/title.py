@@ -27,7 +27,8 @@ def _spike(x, root, length, colour):
     """A stalactite; a negative length makes it a stalagmite."""
     half = abs(length) * 0.17 + 3
     shape = [(-half * 1.6, -length * 0.3), (-half * 0.8, length * 0.25), (-half * 0.5, length * 0.55),
-             (0, length), (half * 0.4, length * 0.62), (half * 0.7, length * 0.3), (half * 1.6, -length * 0.3)]
+             (0, length), (half * 0.4, length * 0.62), (half * 0.7, length * 0.3),
+             (half * 1.6, -length * 0.3)]
     towards_light = shape[3:6] if x < 400 else shape[1:4]
     return place(polygon(shape, colour) + polygon([*towards_light, (0, length * 0.1)], GLIMMER, opacity=0.16),
                  x, root)
