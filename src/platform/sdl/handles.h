@@ -25,11 +25,10 @@ inline SDL_RWops* stream_of(Bytes bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-/// A surface that shares the pixels of an opaque image, for SDL to read.
-inline Surface surface_over(const Image& image) {
+/// A surface that shares an image's pixels, for SDL to read. The usual format ignores their alpha.
+inline Surface surface_over(const Image& image, SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGB888) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.cells.data()), image.width,
-                                                      image.height, 32, image.width * 4,
-                                                      SDL_PIXELFORMAT_RGB888));
+                                                      image.height, 32, image.width * 4, format));
 }
 
 }  // namespace platform::sdl
