@@ -1,81 +1,69 @@
 #include "platform/graphics/blend.h"
 
 #include <algorithm>
+#include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+// The loops work on eight pixels at a time, in the compiler's portable vectors. On x86-64 they are compiled
+// twice, and the program picks the version that suits the processor.
+#if defined(__x86_64__) && defined(__GLIBC__)
+#define FOR_EACH_PROCESSOR [[gnu::target_clones("avx2", "default")]]
+#else
+#define FOR_EACH_PROCESSOR
 #endif
+
+// No vector crosses a call: every function that takes one is inlined.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform {
 namespace {
 
-// The wide loops work on four pixels at a time and give how many pixels they did. They compute exactly
-// what `faded` and `over` do, which finish the row, or do all of it on other processors.
-#ifdef __SSE2__
+constexpr int group_size = 8;
+using Group [[gnu::vector_size(group_size * sizeof(Pixel))]] = Pixel;
+using Halves [[gnu::vector_size(sizeof(Group))]] = std::uint16_t;
 
-using Four = __m128i;
-
-Four load(const Pixel* pixels) {
-    return _mm_loadu_si128(reinterpret_cast<const Four*>(pixels));
+[[gnu::always_inline]] inline Group load(const Pixel* pixels) {
+    Group group;
+    std::memcpy(&group, pixels, sizeof group);
+    return group;
 }
 
-void store(Pixel* pixels, Four four) {
-    _mm_storeu_si128(reinterpret_cast<Four*>(pixels), four);
+[[gnu::always_inline]] inline void store(Pixel* pixels, const Group& group) {
+    std::memcpy(pixels, &group, sizeof group);
 }
 
-/// `alphas` holds each pixel's factor in both of its 16-bit halves.
-Four faded_four(Four pixels, Four alphas) {
-    const auto scaled = [&](Four channels) {
-        const Four product = _mm_add_epi16(_mm_mullo_epi16(channels, alphas), _mm_set1_epi16(0x80));
-        return _mm_mulhi_epu16(product, _mm_set1_epi16(0x101));
-    };
-    const Four even = scaled(_mm_and_si128(pixels, _mm_set1_epi16(0xFF)));
-    return _mm_or_si128(even, _mm_slli_epi16(scaled(_mm_srli_epi16(pixels, 8)), 8));
+/// Exactly what `faded` gives for each pixel and its alpha.
+[[gnu::always_inline]] inline Group faded_group(const Group& pixels, const Group& alphas) {
+    const auto channels = reinterpret_cast<Halves>(pixels);
+    const auto factors = reinterpret_cast<Halves>(alphas | alphas << 16);
+    const Halves even = (channels & 0xFF) * factors + 0x80;
+    const Halves odd = (channels >> 8) * factors + 0x80;
+    return reinterpret_cast<Group>((even + (even >> 8)) >> 8 | ((odd + (odd >> 8)) & 0xFF00));
 }
 
-Four over_four(Four top, Four bottom) {
-    const Four rest = _mm_xor_si128(_mm_srli_epi32(top, 24), _mm_set1_epi32(full_alpha));
-    return _mm_add_epi32(top, faded_four(bottom, _mm_or_si128(rest, _mm_slli_epi32(rest, 16))));
+[[gnu::always_inline]] inline Group over_group(const Group& top, const Group& bottom) {
+    return top + faded_group(bottom, ~top >> 24);
 }
 
-bool all_alphas_are(Four pixels, char alpha) {
-    constexpr int alpha_bytes = 0x8888;
-    return (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(alpha))) & alpha_bytes) == alpha_bytes;
+[[gnu::always_inline]] inline bool is_transparent(const Pixel* group) {
+    std::uint64_t pairs[group_size / 2];
+    std::memcpy(pairs, group, sizeof pairs);
+    return (pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0;
 }
 
-int blend_color_wide(Pixel* target, int count, Pixel color) {
-    const Four top = _mm_set1_epi32(static_cast<int>(color));
-    int x = 0;
-    for (; x + 4 <= count; x += 4) store(target + x, over_four(top, load(target + x)));
-    return x;
+FOR_EACH_PROCESSOR void blend_color_groups(Pixel* target, int count, Pixel color) {
+    const Group top = Group{} + color;
+    for (int x = 0; x < count; x += group_size) store(target + x, over_group(top, load(target + x)));
 }
 
-int blend_row_wide(Pixel* target, int count, const Pixel* source, unsigned alpha) {
-    const Four alphas = _mm_set1_epi16(static_cast<short>(alpha));
-    int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        const Four top = load(source + x);
-        if (alpha == full_alpha && all_alphas_are(top, '\xFF')) {
-            store(target + x, top);
-        } else if (!all_alphas_are(top, 0)) {
-            store(target + x,
-                  over_four(alpha == full_alpha ? top : faded_four(top, alphas), load(target + x)));
-        }
+FOR_EACH_PROCESSOR void blend_row_groups(Pixel* target, int count, const Pixel* source, unsigned alpha) {
+    const Group alphas = Group{} + alpha;
+    for (int x = 0; x < count; x += group_size) {
+        if (is_transparent(source + x)) continue;
+        Group top = load(source + x);
+        if (alpha != full_alpha) top = faded_group(top, alphas);
+        store(target + x, over_group(top, load(target + x)));
     }
-    return x;
 }
-
-#else
-
-int blend_color_wide(Pixel*, int, Pixel) {
-    return 0;
-}
-
-int blend_row_wide(Pixel*, int, const Pixel*, unsigned) {
-    return 0;
-}
-
-#endif
 
 }  // namespace
 
@@ -84,13 +72,15 @@ void blend_color(Pixel* target, int count, Pixel color) {
         std::fill_n(target, count, color);
         return;
     }
-    for (int x = blend_color_wide(target, count, color); x < count; ++x) target[x] = over(color, target[x]);
+    const int grouped = count - count % group_size;
+    blend_color_groups(target, grouped, color);
+    for (int x = grouped; x < count; ++x) target[x] = over(color, target[x]);
 }
 
 void blend_row(Pixel* target, int count, const Pixel* source, unsigned alpha) {
-    for (int x = blend_row_wide(target, count, source, alpha); x < count; ++x) {
-        target[x] = over(faded(source[x], alpha), target[x]);
-    }
+    const int grouped = count - count % group_size;
+    blend_row_groups(target, grouped, source, alpha);
+    for (int x = grouped; x < count; ++x) target[x] = over(faded(source[x], alpha), target[x]);
 }
 
 }  // namespace platform

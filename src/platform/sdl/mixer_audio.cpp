@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -25,6 +26,13 @@ SDL_RWops* stream_of_sound(std::string_view name) {
 
 int mixer_volume(double volume) {
     return round_to_int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+/// With no sound card only a sound server can help, and asking ALSA would fill the terminal with errors.
+void choose_audio_driver() {
+    std::error_code ignored;
+    if (!std::filesystem::exists("/dev/snd", ignored))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
 }
 
 }  // namespace
@@ -88,7 +96,10 @@ MixerAudio::MixerAudio() = default;
 MixerAudio::~MixerAudio() = default;
 
 void MixerAudio::update() {
-    if (!std::exchange(has_begun_opening_, true)) opening_ = std::async(std::launch::async, Device::open);
+    if (!std::exchange(has_begun_opening_, true)) {
+        choose_audio_driver();
+        opening_ = std::async(std::launch::async, Device::open);
+    }
     if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     device_ = opening_.get();
     if (device_ && loop_) device_->stream(*loop_);

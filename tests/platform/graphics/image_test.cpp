@@ -60,11 +60,11 @@ TEST(SolidArea, LeavesOutCornersAndHoles) {
 TEST(Blend, RoundsToNearestAlongTheWholeRow) {
     for (unsigned alpha = 0; alpha <= full_alpha; ++alpha) {
         const Pixel expected = opaque((200 * alpha + 127) / 255 << 16 | (77 * (255 - alpha) + 127) / 255);
-        const std::vector<Pixel> red(7, opaque(200 << 16));
-        std::vector<Pixel> by_row(7, opaque(77));
+        const std::vector<Pixel> red(11, opaque(200 << 16));
+        std::vector<Pixel> by_row(11, opaque(77));
         std::vector<Pixel> by_color = by_row;
-        blend_row(by_row.data(), 7, red.data(), alpha);
-        blend_color(by_color.data(), 7, faded(red[0], alpha));
+        blend_row(by_row.data(), 11, red.data(), alpha);
+        blend_color(by_color.data(), 11, faded(red[0], alpha));
         ASSERT_THAT(by_row, Each(expected)) << alpha;
         ASSERT_THAT(by_color, Each(expected)) << alpha;
     }
