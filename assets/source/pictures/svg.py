@@ -154,7 +154,7 @@ def clipped(drawing, shape):
 
 def filtered(drawing, *primitives):
     """Applies filter primitives, with room for the effect all round the drawing."""
-    region = dict(filterUnits="userSpaceOnUse", x="-100%", y="-100%", width="300%", height="300%")
+    region = dict(filterUnits="userSpaceOnUse", x=-1000, y=-1000, width=3000, height=3000)
     return group(drawing, filter=define("filter", *primitives, **region))
 
 
