@@ -24,6 +24,7 @@ struct Kirka {
     static constexpr int last_kind(int pickaxe) { return std::min(gem_kind_count, pickaxe + 1); }
     /// The kind in slot 1 to 6; beyond `last_kind` when the pickaxe yields fewer than six.
     static constexpr int kind_in_slot(int pickaxe, int slot) { return first_kind(pickaxe) + slot - 1; }
+    static constexpr int slot_of(int pickaxe, int kind) { return kind - first_kind(pickaxe) + 1; }
 
     /// The drop table's entry; 0 for a number that is no gem kind.
     static double chance(int pickaxe, int kind);

@@ -6,6 +6,9 @@
 /// Pearls, the pearl upgrades bought with them, and the prestige reset that earns them. All but
 /// `total_count_prestige` is saved.
 struct L_prestige {
+    /// Pearls grow with the square root of the lifetime earnings, counted in this unit.
+    static constexpr double earnings_unit = 1'000'000;
+
     static inline double now_count_prestige2 = 0;   ///< Pearls in hand.
     static inline double bonus_count_prestige = 0;  ///< Bonus pearls, from rating the game.
     static inline double spend_count_prestige = 0;  ///< Pearls ever spent.
@@ -35,6 +38,8 @@ struct L_prestige {
     static int level(PearlUpgrade upgrade);
     /// The upgrade's value at that level.
     static double value(PearlUpgrade upgrade);
+    /// A value in percent, as the factor that applies it.
+    static double factor(PearlUpgrade upgrade) { return 1 + value(upgrade) / 100; }
 
     /// Counts `total_count_prestige` from the lifetime earnings, raising those where they lag behind the
     /// pearls in hand.

@@ -23,6 +23,14 @@ struct Factory_logick {
 
     /// What one common bonus of each kind is worth; a rare one is two steps, an epic one three.
     static constexpr PerBonus levels_step_array{0, 30, 10, 20, 5, 10, 10, 5};
+    /// Items a second for each worker in a workshop, before effectiveness, levels and bonuses.
+    static constexpr PerWorkshop<double> base_speed{0, 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+    static constexpr double normal_worker_effect = 0.2;
+    static constexpr double prof_worker_effect = 0.5;
+    static constexpr int effect_upgrade_count = 3;
+    /// The effectiveness that one level of each upgrade adds.
+    static constexpr Numbered<double, effect_upgrade_count> effect_upgrade_steps{0, 0.02, 0.05, 0.1};
 
     // Saved.
     static inline int open_tseh = 0;                ///< Workshops 1 to this one are open.
@@ -69,6 +77,8 @@ struct Factory_logick {
     /// Recounts the items made and raises the level to match.
     static void calculate_level();
 
+    /// Normal and professional staff together.
+    static int staff_count();
     /// The steps of a bonus kind taken so far.
     static double bonus_steps(FactoryBonus bonus);
     /// Those steps times what one is worth.
@@ -77,6 +87,8 @@ struct Factory_logick {
     static double income_factor();
 
 private:
+    static void work_gems(int workshop, int kind, double seconds);
+
     static inline const platform::Restartable restartable{open_tseh,
                                                           count_of_normal_worker,
                                                           count_of_prof_worker,

@@ -47,6 +47,8 @@ struct L_planet {
     static int& level(Amulet amulet) { return open_planet[static_cast<int>(amulet)]; }
     /// The effect in force; level 0 gives what holds without the amulet.
     static double effect(Amulet amulet) { return at(amulet, level(amulet)).effect; }
+    /// An effect in percent, as the factor that applies it.
+    static double factor(Amulet amulet) { return 1 + effect(amulet) / 100; }
 
 private:
     static inline const platform::Restartable restartable{open_planet, planet_timer, meteor};

@@ -1,0 +1,123 @@
+#include "Logic/L_prestige.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Logic/L_new_gem_idle.h"
+#include "Logic/L_scr_1.h"
+#include "Logic/L_scr_2.h"
+#include "Logic/L_scr_3.h"
+#include "Logic/L_scr_4.h"
+#include "Logic/ScreenPort.h"
+#include "Logic/planet/L_planet.h"
+#include "Logic/screen_state.h"
+#include "Logic/show_res.h"
+#include "shell/Main_state.h"
+#include "shell/main_param.h"
+
+namespace {
+
+using Estimate = scr_menu_restart_sprite_state;
+
+double squared(double value) {
+    return value * value;
+}
+
+double estimate_log(double argument) {
+    return L_prestige::log_b(Estimate::estimate_log_base, argument);
+}
+
+/// The pearls in hand that a reset offers. The Saturn amulet raises the gain by way of the estimate, which
+/// falls just short of a whole number and so can lose a pearl.
+double pearls_of_reset() {
+    const double plain = L_prestige::total_count_prestige;
+    if (L_planet::level(Amulet::saturn) <= 0) return plain;
+
+    const double gain = plain - L_prestige::now_count_prestige2;
+    const double spent = L_prestige::spend_count_prestige;
+    Estimate::calc_need_many(plain + gain * L_planet::effect(Amulet::saturn) / 100 + spent);
+    return std::floor((std::sqrt(Estimate::itog) - 2) / estimate_log(Estimate::itog)) - spent;
+}
+
+void clear_run() {
+    ScreenPort& screens = ScreenPort::current();
+    L_scr_1::init();
+    L_scr_2::init();
+    screens.reset_workers_list();
+
+    L_scr_3::init();
+    show_res::init();
+    main_param::init();
+    scr2_sprite_state::no_worker = 0;
+    scr2_sprite_state::bonus_worker = 0;
+    scr2_sprite_state::hire_price = scr2_sprite_state::first_hire_price;
+    screens.scroll_lists_to_top();
+
+    L_scr_4::init();
+    screens.reset_cards();
+}
+
+void start_run() {
+    L_card_p::init();
+    main_param::total_many = L_prestige::value(PearlUpgrade::start_money);
+    main_param::my_kirka = L_prestige::start_kirka;
+    scr2_sprite_state::free_worker = L_prestige::free_worker;
+    L_scr_2::open_people = L_prestige::free_worker;
+    L_new_gem_idle::visible_it = 0;
+    ScreenPort::current().show_new_run();
+}
+
+}  // namespace
+
+int& L_prestige::level_field(PearlUpgrade upgrade) {
+    static constexpr int* fields[pearl_upgrade_count] = {
+        &start_many,  &start_kirka,     &free_worker,      &speed_work,   &sale_kirk,
+        &bonus_click, &crit_bonus_find, &crit_bonus_count, &bonus_meteor, &bonus_factory};
+    return *fields[static_cast<int>(upgrade) - 1];
+}
+
+int L_prestige::level(PearlUpgrade upgrade) {
+    return upgrade == PearlUpgrade::start_pickaxe ? start_kirka - 1 : level_field(upgrade);
+}
+
+double L_prestige::value(PearlUpgrade upgrade) {
+    return L_card_p::at(upgrade, level(upgrade)).value;
+}
+
+void L_prestige::calculate_prestige() {
+    one_restart = 2;
+    total_count_prestige = 0;
+    double& earned = main_param::total_earned_many;
+    const double merit = (earned > 0 ? earned / earnings_unit : 0) + squared(spend_count_prestige);
+    if (merit <= 10) return;
+
+    double pearls = std::floor(std::sqrt(merit) - 2) - spend_count_prestige;
+    if (pearls < now_count_prestige2) {
+        earned = std::max(earned, squared(now_count_prestige2 + spend_count_prestige) * earnings_unit);
+        pearls = now_count_prestige2;
+    }
+    total_count_prestige = std::max(pearls, 0.0);
+}
+
+double L_prestige::log_b(double base, double argument) {
+    return base > 0 && base != 1 && argument > 0 ? std::log(argument) / std::log(base) : 1;
+}
+
+void L_prestige::reset_and_get_prestige() {
+    one_restart = one_restart > 0 ? 2 : 1;
+    const double pearls = pearls_of_reset();
+    if (pearls > now_count_prestige2) now_count_prestige2 = pearls;
+    main_param::click_prestig = 1;
+    clear_run();
+    start_run();
+    Main_state::show_adver(AdvertType::interstitial);
+}
+
+void scr_menu_restart_sprite_state::calc_need_many(double n) {
+    constexpr int refinements = 11;
+    L_prestige::calculate_prestige();
+    const double pearls =
+        n != 0 ? n : L_prestige::total_count_prestige + 1 + L_prestige::spend_count_prestige;
+    itog = squared(pearls + 2);
+    for (int i = 0; i < refinements; ++i) itog = squared(pearls * estimate_log(itog) + 2);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/host_test.h"
+
+/// Replaces a freshly initialised game by a rich late one, dated by the game clock: 450 workers with full
+/// bags and pickaxes 5 to 54, every kind and pickaxe revealed, upgrades of every sort, essences, amulets and
+/// 11 workshops. It draws no random number.
+void set_up_late_game();
+
+/// A new game's rules, in English, with no screens.
+class RulesTest : public HostTest {
+protected:
+    RulesTest();
+
+    /// Moves both clocks, and the game clock with them. No rule runs.
+    void pass(double ms);
+    /// Moves the wall clock and the game clock alone; `ms` may be negative.
+    void shift_wall_clock(double ms);
+    /// Runs frames of the rules, `ms` apart, recounting the stock and spreading the revealed kinds on each.
+    void run_frames(int count, double ms = 16);
+    /// Hires workers for nothing; their dig periods begin now.
+    static void hire(int count, int pickaxe = 1);
+};
