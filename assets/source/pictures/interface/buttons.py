@@ -4,8 +4,8 @@ from functools import partial
 
 from ..items.pickaxes import pickaxe
 from ..miner import head
-from ..palette import (BLUE, EARTH, GOLD, GREEN, GREY, INK, ORANGE, PARCHMENT, RED, SKY, WHITE, darker, lighter,
-                       tone)
+from ..palette import (BLUE, EARTH, GOLD, GREEN, GREY, INK, ORANGE, PARCHMENT, RED, SKY, WHITE, darker,
+                       lighter, tone)
 from ..registry import add, picture
 from ..shapes import cord, glow, highlight, ink, lit, question_mark, shadowed, silhouette
 from ..svg import around, blurred, circle, faded, group, line, linear, path, place, radial, rect

@@ -4,18 +4,23 @@ from functools import partial
 
 from ..facets import gem
 from ..items.pickaxes import pickaxe
+from ..items.trinkets import meteorite_picture
 from ..miner import SKIN, bust
-from ..palette import (AMETHYST, AQUAMARINE, BLUE, BONE, DARK_WOOD, EMERALD, GOLD, GREEN, INK, IRON, ORANGE,
-                       PARCHMENT, RED, RUBY, SAPPHIRE, SKY, SLATE, STEEL, WHITE, WOOD, darker, lighter)
+from ..palette import (AQUAMARINE, BLUE, BONE, DARK_WOOD, EMERALD, GOLD, GREEN, INK, IRON, ORANGE, PARCHMENT,
+                       RED, RUBY, SAPPHIRE, SLATE, STEEL, WHITE, WOOD, darker, lighter)
 from ..registry import add
-from ..shapes import (ball, bevelled, box, cord, domed, highlight, ink, lit, polished, shadowed, solid, sparkles,
-                      star_points)
+from ..shapes import (ball, bevelled, box, cord, domed, haloed, highlight, ink, lit, polished, shadowed,
+                      solid, sparkles, star_points)
 from ..svg import circle, ellipse, group, line, linear, mirrored, path, place, polygon, rect
-from .props import (CREST, FLAME, clock_face, coin, coin_stack, dollar_sign, factory, meteorite, potion,
-                    ringed_planet, starburst, up_arrow)
+from .props import (CREST, FLAME, clock_face, coin, coin_stack, dollar_sign, factory, potion, ringed_planet,
+                    starburst, up_arrow)
 from .surfaces import AMBER, BOARD, CREAM
 
 # Every drawing here is centred on the origin.
+
+
+def tab_mine():
+    return haloed(pickaxe(0, 0, 80, angle=45), CREST, 2, 0.5)
 
 
 def tab_upgrades():
@@ -27,7 +32,8 @@ def tab_market():
 
 
 def tab_planets():
-    return ringed_planet(0, 0, 78) + ball(31, 24, 5, STEEL) + sparkles([(-33, -22, 7), (-23, -31, 3.5)], CREST)
+    stars = sparkles([(-33, -22, 7), (-23, -31, 3.5)], CREST)
+    return ringed_planet(0, 0, 78) + ball(31, 24, 5, STEEL) + stars
 
 
 def tab_jewellery():
@@ -41,8 +47,8 @@ def tab_jewellery():
 
 
 def tapping_hand():
-    hand = ("M-8,4 V-13 Q-4,-19 0,-13 V-4 Q4,-7 6,-2 Q10,-4.5 12,0 Q17,-2 17,4 Q18,13 13,18 H-5 Q-11,13 -16,4 "
-            "Q-14,-2 -8,4Z")
+    hand = ("M-8,4 V-13 Q-4,-19 0,-13 V-4 Q4,-7 6,-2 Q10,-4.5 12,0 Q17,-2 17,4 Q18,13 13,18 H-5 "
+            "Q-11,13 -16,4 Q-14,-2 -8,4Z")
     creases = line("M0,-4 V2 M6,-2 V3 M12,0 V4 M-8,4 V7", darker(SKIN, 0.45), 1.1)
     ripples = cord("M-12,-9 A9,9 0 1 1 4,-9", lighter(BLUE, 0.3), 2, 1)
     return place(ripples + bevelled(hand, SKIN) + creases + box(-7, 16, 22, 6, BLUE), 0.5, 0, 0.95, -14)
@@ -51,7 +57,8 @@ def tapping_hand():
 def rich_find():
     heap = [(-1, 1, RUBY, "round"), (-13, 13, EMERALD, "hexagon"), (13, 13, SAPPHIRE, "octagon"),
             (0, 14, GOLD, "trillion")]
-    return starburst(7, -8, 32) + group(gem(x - 1, y, 9, colour, cut, outline=1.3) for x, y, colour, cut in heap)
+    stones = (gem(x - 1, y, 9, colour, cut, outline=1.3) for x, y, colour, cut in heap)
+    return starburst(7, -8, 32) + group(stones)
 
 
 def lucky_die():
@@ -60,13 +67,14 @@ def lucky_die():
     edges = (line("M-16,-9 L0,-1 L16,-9 M0,-1 V18", IRON, 0.9)
              + path("M0,-17 L16,-9 V9 L0,18 L-16,9 V-9Z", **ink()))
     pips = (ellipse(x, y, 1.9, 2.3, INK) for x, y in ((-12, -2), (-8, 4.5), (-4, 11), (4.8, 10), (11.5, -1)))
-    return starburst(8, -8, 31) + place(group(sides, edges, pips, ellipse(0, -9, 4, 2.3, RED)), -5, 4, angle=-6)
+    ace = ellipse(0, -9, 4, 2.3, RED)
+    return starburst(8, -8, 31) + place(group(sides, edges, pips, ace), -5, 4, angle=-6)
 
 
 def falling_meteorite():
     tail = "M-15,0 Q-8,-12 3,-19 L1,-12 Q11,-20 22,-22 Q20,-11 13,-2 L20,-4 Q13,8 2,16Z"
     fire = path(tail, linear(GOLD, FLAME, RED, start=(0.2, 0.8), end=(1, 0)), **ink())
-    return fire + place(path(tail, CREST), -2.5, 2.5, 0.66) + meteorite(-8, 8, 13.5)
+    return fire + place(path(tail, CREST), -2.5, 2.5, 0.66) + place(meteorite_picture(34), -24, -9)
 
 
 def pickaxe_on_sale():
@@ -79,13 +87,14 @@ def pickaxe_on_sale():
 def stopwatch():
     crown = box(-2.2, -19, 4.4, 7, STEEL, 0, 1.3) + box(-5.5, -23, 11, 5, RED, 2, 1.4)
     button = place(box(-2.6, -22, 5.2, 6, STEEL, 1, 1.3), 0, 4, angle=44)
-    rush = group(cord(f"M{x},{y} h9", lighter(BLUE, 0.3), 1.8, 1) for x, y in ((-19, -4), (-22, 4), (-19, 12)))
+    rush = group(cord(f"M{x},{y} h9", lighter(BLUE, 0.3), 1.8, 1)
+                 for x, y in ((-19, -4), (-22, 4), (-19, 12)))
     return rush + place(crown + button + clock_face(0, 4, 18, STEEL), 4)
 
 
 def pickaxe_with_flag():
-    flag = cord("M-17,21 V-20", WOOD, 2, 1.2) + bevelled(
-        "M-16,-20 Q-9,-23 -4,-19 Q0,-17 4,-19 L0,-13 L4,-7 Q-1,-5 -5,-8 Q-10,-11 -16,-7Z", lighter(GREEN, 0.15))
+    pennant = "M-16,-20 Q-9,-23 -4,-19 Q0,-17 4,-19 L0,-13 L4,-7 Q-1,-5 -5,-8 Q-10,-11 -16,-7Z"
+    flag = cord("M-17,21 V-20", WOOD, 2, 1.2) + bevelled(pennant, lighter(GREEN, 0.15))
     return pickaxe(4, 4, 41) + flag + ball(-17, -21, 2.4, GOLD, 1.1)
 
 
@@ -131,13 +140,15 @@ def information():
 def bar_chart():
     bars = (box(x, 12 - height, 7, height, colour, 1, 1.2)
             for x, height, colour in ((-12.5, 9, RED), (-3.5, 16, GOLD), (5.5, 24, GREEN)))
-    return group(box(-17, -17, 34, 34, lighter(CREAM, 0.3), 4), line("M-13,-10 H13 M-13,-3 H13", PARCHMENT), bars)
+    paper = box(-17, -17, 34, 34, lighter(CREAM, 0.3), 4) + line("M-13,-10 H13 M-13,-3 H13", PARCHMENT)
+    return group(paper, bars)
 
 
 def workbench():
     legs = mirrored(box(-22, 6, 7, 20, DARK_WOOD, 1)) + box(-15, 16, 30, 4, DARK_WOOD, 0, 1.3)
     drawer = box(-12, 7, 24, 7, WOOD, 1, 1.3) + circle(0, 11, 1.4, GOLD, **ink(0.8))
-    anvil = bevelled("M-27,-14 H-2 V-9 Q-8,-8 -8,-5 L-4,0 H-21 L-17,-5 Q-17,-8 -21,-9 Q-25,-10 -27,-14Z", IRON)
+    anvil = bevelled("M-27,-14 H-2 V-9 Q-8,-8 -8,-5 L-4,0 H-21 L-17,-5 Q-17,-8 -21,-9 Q-25,-10 -27,-14Z",
+                     IRON)
     hammer = place(box(-2, -8, 4, 27, WOOD, 2, 1.3) + box(-9, -12, 18, 9, STEEL), 16, -14, angle=14)
     return group(legs, drawer, anvil, hammer, gem(-12, -20, 6.5, RUBY, outline=1.2),
                  bevelled("M-27,0 H27 V8 H-27Z", WOOD))
@@ -156,7 +167,7 @@ def schooling():
 
 
 TAB_ICONS = [
-    ("down_button_1", (120, 97), partial(pickaxe, 0, 0, 80)),
+    ("down_button_1", (120, 97), tab_mine),
     ("down_button_2", (120, 97), partial(bust, 0, 0, 78)),
     ("down_button_3", (120, 47), tab_upgrades),
     ("down_button_4", (120, 47), tab_market),

@@ -2,14 +2,16 @@
 
 from functools import partial
 
+from ..items.trinkets import meteorite_picture
 from ..palette import (EARTH, GOLD, GREEN, INK, PARCHMENT, PARCHMENT_FRAME, RED, SKY, SLATE, STEEL, WHITE,
                        darker, lighter, mix)
 from ..registry import add, picture
 from ..shapes import bevelled, glow, ink, polished, rays, shadowed, solid, sparkles, star_points
-from ..svg import around, circle, clipped, group, line, linear, mirrored, path, place, polar, polygon, radial, rect
-from .props import clock_face, meteorite
-from .surfaces import (BOARD, BRASS, CREAM, border, brass_corners, card, framed_panel, in_corners, inner_shade,
-                       inset, panel)
+from ..svg import (around, circle, clipped, group, line, linear, mirrored, path, place, polar, polygon,
+                   radial, rect)
+from .props import clock_face
+from .surfaces import (BOARD, BRASS, CREAM, border, brass_corners, card, framed_panel, in_corners,
+                       inner_shade, inset, panel)
 
 TAN = "#e5bf76"
 VELVET = "#6a3fa8"
@@ -69,7 +71,7 @@ def price_row(colour, size):
 
 
 def meteorite_counter(size):
-    return panel(size) + shadowed(meteorite(32, 30, 19))
+    return panel(size) + place(meteorite_picture(44), 10, 8)
 
 
 def timer_plate(size):
@@ -162,7 +164,8 @@ def level_medal():
 @picture("bg_jewel", (80, 80), "awards")
 def award_cushion():
     """Pale in the middle, so that the darkest ore shows on it as well as a pearl."""
-    velvet = radial((0, lighter(VELVET, 0.75)), (0.55, lighter(VELVET, 0.35)), (1, VELVET), centre=(0.47, 0.44))
+    velvet = radial((0, lighter(VELVET, 0.75)), (0.55, lighter(VELVET, 0.35)), (1, VELVET),
+                    centre=(0.47, 0.44))
     pleat = line([polar(22, 0), polar(32, 3)], darker(VELVET, 0.2), 1.2, opacity=0.35)
     bead = circle(35, 0, 1.3, lighter(GOLD, 0.85))
     rim = circle(0, 0, 37.5, polished(GOLD), **ink()) + around(bead, 24)

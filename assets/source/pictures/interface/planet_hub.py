@@ -2,13 +2,14 @@
 
 import random
 
-from ..facets import gem
+from ..items.amulets import amulet_picture
+from ..items.essences import essence_picture
 from ..items.pickaxes import pickaxe
-from ..palette import GOLD, INK, PLANET_COLOURS, RUBY, WHITE, darker, lighter
+from ..palette import PLANET_COLOURS, WHITE, darker, lighter
 from ..registry import picture
-from ..shapes import ball, cord, glow, haloed, ink, polished, rays, shadowed, sparkle, sparkles
-from ..svg import around, circle, clipped, group, line, mirrored, path, place, radial
-from .props import CREST, flask, ringed_planet
+from ..shapes import ball, glow, haloed, rays, shadowed, sparkle, sparkles
+from ..svg import around, circle, clipped, group, line, path, place, radial
+from .props import CREST, flask
 from .surfaces import board, brass_corners, inset
 
 SIZE = (170, 170)
@@ -32,28 +33,22 @@ def fusion():
     flasks = flask(-43, -29, 60, first, 105) + flask(43, -29, 60, second, -105)
     swirl = around(path("M0,0 C2,-9 14,-11 20,0 C16,-19 -4,-16 0,0Z", WHITE, opacity=0.6), 3)
     radiance = rays(52, 10, CREST, 0.9, 0.35) + glow(0, 0, 46, fused, 0.9)
-    orb = place(radiance, 0, 36) + streams + place(ball(0, 0, 25, fused, 2) + swirl + sparkle(0, 0, 13), 0, 36)
-    return night_window("#4a3fb0", orb + shadowed(flasks) + sparkles([(-36, 30, 8), (36, 44, 10), (30, 14, 5)]))
+    orb = ball(0, 0, 25, fused, 2) + swirl + sparkle(0, 0, 13)
+    glints = sparkles([(-36, 30, 8), (36, 44, 10), (30, 14, 5)])
+    scene = group(place(radiance, 0, 36), streams, place(orb, 0, 36), shadowed(flasks), glints)
+    return night_window("#4a3fb0", scene)
 
 
 @picture("icon2", SIZE, "planet_hub")
 def insertion():
-    essence = PLANET_COLOURS[10]
-    motes = group(glow(x, y, 3 * r, essence) + circle(x, y, r, lighter(essence, 0.8))
-                  for x, y, r in ((28, 8, 3), (19, 1, 2.2), (22, -9, 1.6)))
-    scene = group(haloed(pickaxe(-8, -6, 124), lighter(essence, 0.3), 4), glow(36, 44, 36, essence),
-                  flask(36, 38, 60, essence, -12), motes, sparkles([(-48, -6, 8), (50, -46, 9)]))
+    essence = PLANET_COLOURS[4]
+    scene = group(haloed(pickaxe(-10, -12, 112, 18), lighter(essence, 0.6), 4), glow(36, 44, 36, essence),
+                  place(essence_picture(4, 100), 2, 8, 0.66),
+                  sparkles([(-48, -6, 8), (50, -46, 9)]))
     return night_window("#1d7f9e", scene)
 
 
 @picture("icon3", SIZE, "planet_hub")
 def amulets():
-    links = ((-47, -72), (-41, -64), (-34, -57), (-26, -51), (-18, -46), (-9, -43))
-    chain = mirrored(group(ball(x, y, 4.6, GOLD, 1.3) for x, y in links))
-    points = around(cord("M0,-42 V-47", GOLD, 7, 1.8), 8, 22.5)
-    medallion = group(points, circle(0, 0, 44, polished(GOLD), **ink(2)),
-                      circle(0, 0, 34, radial("#43348f", "#171238"), stroke=INK, stroke_width=1.6),
-                      around(gem(0, -39, 3.6, RUBY, outline=0.7, glint=False), 8), ringed_planet(0, 0, 56))
-    loop = circle(0, -37, 7, **ink(7.5)) + circle(0, -37, 7, stroke=GOLD, stroke_width=4)
-    return night_window("#8a35a0", glow(0, 14, 72, CREST, 0.55) + shadowed(chain + loop + place(medallion, 0, 14))
-                        + sparkles([(-30, -16, 10), (54, -22, 7), (-56, 46, 6)]))
+    pendant = glow(0, 4, 76, CREST, 0.55) + place(amulet_picture(6, 180), -72, -78, 0.8)
+    return night_window("#8a35a0", pendant + sparkles([(56, -44, 7), (-58, 52, 6)]))

@@ -1,12 +1,12 @@
 """Small objects that several icons and buttons share. Each fills about a square of side `size` round x, y."""
 
 from ..facets import gem
-from ..palette import (AMETHYST, BLUE, EMERALD, GOLD, GREEN, INK, IRON, RED, RUBY, SAPPHIRE, SKY, STEEL, WHITE,
-                       WOOD, darker, lighter)
+from ..palette import (AMETHYST, BLUE, EMERALD, GOLD, GREEN, INK, IRON, RED, RUBY, SAPPHIRE, SKY, STEEL,
+                       WHITE, WOOD, darker, lighter)
 from ..shapes import (OUTLINE, ball, bevelled, box, cord, domed, glow, highlight, ink, lit, polished, solid,
                       sparkles, star_points)
-from ..svg import (around, circle, clipped, ellipse, group, line, linear, mirrored, path, place, polygon, radial,
-                   rect)
+from ..svg import (around, circle, clipped, ellipse, group, line, linear, mirrored, path, place, polygon,
+                   radial, rect)
 
 UP_ARROW = "M0,-14 L13,0 H6 V13 H-6 V0 H-13Z"
 FLAME = "#ff6a1e"
@@ -62,13 +62,6 @@ def clock_face(x, y, radius, rim=GOLD):
         around(line("M0,-13.4 v2", INK, 1.4), 4), around(circle(0, -12.8, 0.6, INK), 12),
         line("M0,-9 V0", INK, 2.4), line("M0,0 L9,5.2", RED, 2), circle(0, 0, 2.2, INK))
     return place(parts, x, y, radius / 20)
-
-
-def meteorite(x, y, radius):
-    rock = "M-17,-8 L-8,-18 L7,-19 L18,-9 L20,5 L11,17 L-4,20 L-17,11Z"
-    craters = (ellipse(u, v + 0.9, r, r * 0.85, "#a99bbd") + ellipse(u, v, r, r * 0.85, "#3b3050")
-               for u, v, r in ((-6, -6, 5), (8, 4, 4), (-5, 10, 2.8), (7, -10, 2.4)))
-    return place(bevelled(rock, "#6f6088", 32 / radius) + group(craters), x, y, radius / 20)
 
 
 def gift(x, y, size):
