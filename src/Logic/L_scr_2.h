@@ -16,6 +16,8 @@ struct people_array_item {
     double last_timer = 0;    ///< When the current dig period began; 0 until the worker has started.
     double percent_polz = 0;  ///< How far the period has got, up to 1; negative while it lies ahead.
     int new_gem = 0;          ///< The kind of the latest find.
+
+    bool loaded = false;  ///< Not saved. Once a record has been through a load, its bag is saved from slot 0.
 };
 
 /// The workers and their dig loop.

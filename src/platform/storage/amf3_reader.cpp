@@ -32,6 +32,24 @@ std::optional<std::size_t> as_index(std::string_view name) {
     return index;
 }
 
+bool is_utf8(std::string_view text) {
+    constexpr char32_t lowest_of_length[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int length = std::countl_one(lead);
+        if (length == 0) continue;
+        if (length == 1 || length > 4) return false;
+        char32_t code = lead & (0x7F >> length);
+        for (int count = 1; count < length; ++count) {
+            if (at == text.size() || (text[at] & 0xC0) != 0x80) return false;
+            code = code << 6 | (text[at++] & 0x3F);
+        }
+        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (code < lowest_of_length[length] || code > 0x10FFFF || surrogate) return false;
+    }
+    return true;
+}
+
 /// One pass over one encoded value, with its three reference tables.
 class Reader {
 public:
@@ -51,7 +69,7 @@ public:
             case Marker::real:
                 return Value(read_real());
             case Marker::string:
-                return Value(std::string(read_string()));
+                return read_text();
             default:
                 return read_complex(marker);
         }
@@ -123,6 +141,11 @@ private:
         }
         add_weight(sizeof text + text.size());
         return text;
+    }
+
+    Value read_text() {
+        const std::string_view text = read_string();
+        return is_utf8(text) ? Value(std::string(text)) : Value();
     }
 
     Value read_complex(Marker marker) {

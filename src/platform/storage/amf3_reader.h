@@ -16,7 +16,8 @@ public:
 /// Decodes the value at the start of `bytes`, or throws `DecodeError`.
 ///
 /// Any input is safe. The depth and the size of the result are bounded as if every reference were written
-/// out, and a reference to an array or object from within itself reads as nothing.
+/// out, and a reference to an array or object from within itself reads as nothing, as does a text that is
+/// not UTF-8.
 Value decode(Bytes bytes);
 
 }  // namespace platform::amf3

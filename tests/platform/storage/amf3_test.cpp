@@ -113,6 +113,14 @@ TEST(Amf3, OtherTypesReadAsNothingAndKeepTheirPlaceAmongReferences) {
     }
 }
 
+TEST(Amf3, OnlyUtf8IsText) {
+    EXPECT_EQ(decoded("06 15 'aЯ€😀'").text(), "aЯ€😀");
+    for (const char* broken :
+         {"06 03 80", "06 03 d0", "06 05 d0 41", "06 05 c0 80", "06 07 ed a0 80", "06 09 f4 90 80 80"}) {
+        EXPECT_FALSE(decoded(broken).text()) << broken;
+    }
+}
+
 TEST(Amf3, RefusesWhatIsBrokenOrBoundless) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "cut short"},
