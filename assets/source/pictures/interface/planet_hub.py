@@ -42,7 +42,7 @@ def fusion():
 @picture("icon2", SIZE, "planet_hub")
 def insertion():
     essence = PLANET_COLOURS[4]
-    scene = group(haloed(pickaxe(-10, -12, 112, 18), lighter(essence, 0.6), 4), glow(36, 44, 36, essence),
+    scene = group(haloed(pickaxe(-10, -12, 112, rank=16), lighter(essence, 0.6), 4), glow(36, 44, 36, essence),
                   place(essence_picture(4, 100), 2, 8, 0.66),
                   sparkles([(-48, -6, 8), (50, -46, 9)]))
     return night_window("#1d7f9e", scene)
