@@ -104,7 +104,7 @@ def _fist(x, y):
 def figure(x, y, size, shirt=SHIRT, find=RUBY):
     """The whole miner holding up his find, filling a square of side `size` about x, y."""
     arms = mirrored(_checked("M-13,-2 Q-20,1 -23,6 L-29,1 L-35,8 Q-28,19 -21,17 Q-17,16 -14,12Z", shirt))
-    tool = pickaxe(-32.5, -4, 47, angle=-9) + _fist(-31, 6)
+    tool = pickaxe(-32, -4, 45, angle=-6) + _fist(-31, 6)
     prize = (glow(35, -9, 15, lighter(find, 0.5), 0.7) + gem(35, -8, 10, find, outline=1.2)
              + place(_fist(0, 0), 32.5, 4, angle=-75) + sparkles([(44, -22, 4), (30, -23, 2.4)], LAMPLIGHT))
     tilted_head = place(head(0, -17, 60), 1, 0, angle=-5)

@@ -7,6 +7,7 @@ from ..shapes import ball, domed, ink, lit
 from ..svg import around, between, circle, group, line, linear, path, place, polar, rect, through
 
 TIMBER = "#c4863f"
+PINEWOOD = "#e2ae66"  # Pale enough for the black figures that float over it.
 ROPE = "#e9cb8a"
 
 

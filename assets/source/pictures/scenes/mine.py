@@ -5,7 +5,7 @@ from ..palette import AMETHYST, AQUAMARINE, EMERALD, RUBY, SKY, darker, lighter,
 from ..registry import picture
 from ..shapes import glow, ground_shadow, shadowed, sparkles
 from ..svg import group, line, linear, mirrored, place, polygon, radial, rect
-from .carpentry import TIMBER, beam, bolts, strap
+from .carpentry import PINEWOOD, TIMBER, beam, bolts, strap
 from .plants import bush, flower, pine, toadstool, tuft, turf
 from .rocks import SANDSTONE, cliff, crystals, nuggets, stone
 
@@ -48,7 +48,7 @@ def portal():
     """The timber frame round the tunnel."""
     posts = (beam((x, 0), (x, -78), 14) + strap(x, -22, 16, 5) + stone(x, 2, 10, COOL) for x in (-39, 39))
     knees = mirrored(beam((-36, -56), (-17, -78), 7, darker(TIMBER, 0.12)))
-    lintel = beam((-66, -82), (66, -82), 16) + bolts((-39, -82), (39, -82), radius=2.3)
+    lintel = beam((-66, -82), (66, -82), 16, PINEWOOD) + bolts((-39, -82), (39, -82), radius=2.3)
     return (shadowed(group(knees, posts, lintel), (2.5, 3), 1.6, 0.45)
             + gem(0, -82, 9.5, RUBY, "hexagon", outline=1.3))
 

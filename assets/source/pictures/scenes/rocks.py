@@ -121,6 +121,6 @@ def nuggets(x, y, angle=0, rock=SANDSTONE):
                    for index, reach in enumerate((1, 0.85, 1.1, 0.9, 1, 0.9))]
         return boulder(corners, GOLD, 0.8, weathered=False, light=DAYLIGHT._replace(dark="#b0500c"))
 
-    pocket = path("M-12,2 L-8,-4 L1,-7 L10,-4 L13,2 L5,6 L-6,6Z", darker(rock, 0.4), opacity=0.55)
-    return place(pocket + nugget(-6, 1, 4) + nugget(7, 0, 3.8) + nugget(1, -1, 5.6) + sparkle(-1, -3, 3.6),
-                 x, y, angle=angle)
+    pocket = path("M-10,4 L-8,-4 L-2,-9 L6,-8 L11,0 L8,7 L-3,8Z", darker(rock, 0.4), opacity=0.55)
+    return place(pocket + nugget(1, -4, 4.6) + nugget(6, 3, 3.8) + nugget(-3, 2, 5.6) + nugget(13, -7, 2)
+                 + sparkle(-5, 0, 3.6), x, y, angle=angle)

@@ -98,7 +98,7 @@ def _walls():
     roof = (_spike(x, y, length, "#2a2264") for x, y, length in (
         (122, 100, 84), (236, 52, 44), (290, 44, 30), (516, 44, 34), (572, 56, 40), (682, 100, 92)))
     veins = (place(nuggets(0, 0, angle, CAVE_ROCK), x, y, 1.5)
-             for x, y, angle in ((186, 30, -14), (618, 34, 12), (756, 300, -18)))
+             for x, y, angle in ((186, 30, -14), (756, 300, -18)))
     studs = (aura(x, y, 26, colour, 0.5) + gem(x, y, 6.5, colour, cut, outline=1, angle=x)
              for x, y, colour, cut in ((104, 40, AQUAMARINE, "trillion"), (286, 20, ROSE, "hexagon"),
                                        (526, 18, EMERALD, "emerald")))
@@ -138,8 +138,8 @@ def _foreground():
     stones = (stone(x, y, size, CAVE_ROCK, CAVE_LIGHT) for x, y, size in (
         (20, 492, 46), (92, 490, 26), (782, 494, 48), (712, 492, 24), (252, 390, 10), (530, 392, 9)))
     return group(toadstool(546, 390, 20, AQUAMARINE), finds, crystals(36, 470, 126, AMETHYST, 8, 0.55),
-                 crystals(770, 472, 118, AQUAMARINE, -8, 0.55), ground_shadow(176, 418, 76, 11, 0.7),
-                 haloed(figure(178, 317, 212), GLIMMER, 3, 0.35), place(works.cart(), 628, 453, 2.25), stones)
+                 crystals(770, 472, 118, AQUAMARINE, -8, 0.55), ground_shadow(180, 416, 66, 10, 0.7),
+                 haloed(figure(181, 329, 184), GLIMMER, 3, 0.35), place(works.cart(), 628, 453, 2.25), stones)
 
 
 def _motes():
@@ -173,6 +173,6 @@ def logo():
     field = circle(0, 0, 108, radial("#8f7cf0", "#4a44b8", "#261a58"), **ink(3))
     ring = circle(0, 0, 121, polished(GOLD), **ink(4)) + around(bolts((114.5, 0), radius=3), 12, 15)
     inside = rays(130, 12, WHITE, 0.3) + crystals(-66, 90, 62, ROSE, 6) + crystals(68, 90, 62, EMERALD, -6)
-    emblem = shadowed(pickaxe(6, -12, 196, angle=32) + _great_gem(-4, 32, 70), (2, 4), 3, 0.5)
+    emblem = shadowed(pickaxe(6, -20, 168, angle=24) + _great_gem(-4, 32, 70), (2, 4), 3, 0.5)
     return place(group(shadowed(ring, (1, 2), 1.5), field, clipped(inside, circle(0, 0, 106.5, WHITE)),
                        emblem, sparkles([(-72, -40, 13), (-88, -10, 6), (74, -62, 7)])), 128, 127)

@@ -7,7 +7,7 @@ from ..shapes import (ball, bevelled, box, cord, glow, ground_shadow, highlight,
                       sparkles)
 from ..svg import (between, circle, clipped, ellipse, faded, group, line, linear, mirrored, path, place,
                    polygon, radial, rect)
-from .carpentry import ROPE, TIMBER, barrel_paint, beam, bolts, cog, rope, strap, wheel
+from .carpentry import PINEWOOD, ROPE, TIMBER, barrel_paint, beam, bolts, cog, rope, strap, wheel
 from .rocks import stone
 
 FLAME = "#ffd75a"
@@ -179,10 +179,10 @@ def smelter(chimney_height=136):
 
 def gable():
     """A shingled porch roof, 132 wide, to stand on the portal's lintel."""
-    boards = polygon([(-54, 0), (0, -29), (54, 0)], lit(darker(TIMBER, 0.22)), **ink(1.1)) + group(
-        line([(x, 0), (x, -29 + abs(x) * 0.54)], darker(TIMBER, 0.6), 0.7) for x in range(-40, 41, 10))
-    roof = beam((-66, 1), (2, -32), 8, ENAMEL) + beam((-2, -32), (66, 1), 8, darker(ENAMEL, 0.12))
-    shoe = cord("M-4,-20 Q-8,-11 0,-11 Q8,-11 4,-20", GOLD, 2, 0.8)
+    boards = polygon([(-54, 0), (0, -29), (54, 0)], lit(PINEWOOD), **ink(1.1)) + group(
+        line([(x, 0), (x, -29 + abs(x) * 0.54)], darker(TIMBER, 0.2), 0.7) for x in range(-40, 41, 10))
+    roof = beam((-66, 1), (2, -32), 8, lighter(ENAMEL, 0.3)) + beam((-2, -32), (66, 1), 8, ENAMEL)
+    shoe = cord("M-4,-20 Q-8,-11 0,-11 Q8,-11 4,-20", STEEL, 2, 0.8)
     return boards + shoe + roof + ball(0, -35, 4, GOLD, 1.1) + highlight(-30, -18.4, 16, 0.8, -26, 0.6)
 
 
