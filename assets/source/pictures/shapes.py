@@ -1,8 +1,8 @@
 """The house style: light from the upper left, an ink outline, a gradient, a highlight and a soft shadow."""
 
 from .palette import INK, WHITE, darker, lighter
-from .svg import (around, circle, clipped, element, ellipse, filtered, group, line, linear, path, place, polar,
-                  radial, rect)
+from .svg import (around, circle, clipped, element, ellipse, filtered, group, line, linear, path, place,
+                  polar, radial, rect)
 
 OUTLINE = 1.6
 
@@ -97,7 +97,8 @@ def question_mark(x, y, height, colour=WHITE, outline=OUTLINE):
 
 def _flooded(colour, opacity=1):
     """Filter primitives that paint the previous result in one colour."""
-    return (element("feOffset", result="shape"), element("feFlood", flood_color=colour, flood_opacity=opacity),
+    return (element("feOffset", result="shape"),
+            element("feFlood", flood_color=colour, flood_opacity=opacity),
             element("feComposite", in2="shape", operator="in"))
 
 

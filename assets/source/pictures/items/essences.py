@@ -3,13 +3,13 @@
 from functools import partial
 
 from ..facets import gem, pointed
-from ..palette import (BRONZE, COPPER, GOLD, INK, IRON, PARCHMENT, PLANET_COLOURS, SILVER, SLATE, WHITE, WOOD,
+from ..palette import (BRONZE, COPPER, GOLD, IRON, PARCHMENT, PLANET_COLOURS, SILVER, SLATE, WHITE, WOOD,
                        darker, lighter, mix)
 from ..registry import add, picture
 from ..shapes import (ball, bevelled, box, contoured, cord, glow, haloed, ink, polished, question_mark, rays,
                       shadowed, sparkle, sparkles, star_points)
-from ..svg import (around, blurred, circle, clipped, ellipse, group, line, linear, mirrored, path, place, polygon,
-                   radial, rect, through)
+from ..svg import (around, blurred, circle, clipped, ellipse, group, line, linear, mirrored, path, place,
+                   polygon, radial, rect, through)
 from .minerals import crystal, flecks, oval, scatter
 
 LINE = 1.4
@@ -42,22 +42,25 @@ def vessel(outline, colour, level, heart, contents=""):
               + line(outline, lighter(colour, 0.8), 4.6, opacity=0.55))
     gloss = clipped(place(line(outline, WHITE, 2.8, opacity=0.85), 1, heart * 0.2 + 1, 0.8),
                     through([(-3, heart), (-60, heart + 6), (-60, heart - 50), (-20, heart - 44)]))
-    return path(outline, mix(GLASS, colour, 0.2)) + clipped(inside + gloss, outline) + path(outline, **ink(LINE))
+    return (path(outline, mix(GLASS, colour, 0.2)) + clipped(inside + gloss, outline)
+            + path(outline, **ink(LINE)))
 
 
 def moon_dew(colour):
     flask = "M-8,-32 H8 V-17 A29,29 0 1 1 -8,-17Z"
     crescent = path("M3,0 A14,14 0 1 0 14,18 A11,11 0 0 1 3,0Z", WHITE, stroke="#7488b8", stroke_width=1)
     contents = crescent + sparkles([(10, 6, 4), (-17, 20, 3), (16, 26, 2.5)])
-    return (cork(-42) + vessel(flask, darker(colour, 0.14), -6, 13, contents) + band(-34, 11, SILVER))
+    return (cork(-42) + vessel(flask, mix(colour, "#7c9cf0", 0.35), -6, 13, contents) + band(-34, 11, SILVER))
 
 
 def quick_sand(colour):
     glass = "M-20,-34 H20 C22,-12 5,-8 4,0 C5,8 22,12 20,34 H-20 C-22,12 -5,8 -4,0 C-5,-8 -22,-12 -20,-34Z"
     air = path("M-24,1 H24 V30 Q8,26 0,15 Q-8,26 -24,30Z", mix(GLASS, colour, 0.2))
-    sand = air + line("M0,0 V18", colour, 2.4) + place(flecks(2, 14, "#fff0c0", 0.9, 11), 0, -15)
+    dune = path("M-24,30 Q-8,26 0,15 Q8,26 24,30 V36 H-24Z", lighter(colour, 0.25))
+    sand = air + dune + line("M0,0 V18", colour, 2.4) + place(flecks(2, 14, "#fff0c0", 0.9, 11), 0, -15)
     pillar = cord("M25,-34 V34", BRONZE, 3, LINE) + ball(25, 0, 4, BRONZE, LINE)
-    return vessel(glass, colour, -25, -12, sand) + mirrored(pillar) + band(-41, 31, BRONZE, 8) + band(33, 31, BRONZE, 8)
+    return (vessel(glass, colour, -25, -4, sand) + mirrored(pillar) + band(-41, 31, BRONZE, 8)
+            + band(33, 31, BRONZE, 8))
 
 
 def morning_light(colour):
@@ -72,8 +75,8 @@ def war_fire(colour):
     flame = "M1,0 C1,9 10,10 9,19 L13,15 C18,28 10,35 0,35 C-11,35 -17,26 -10,14 L-7,19 C-9,10 -4,4 1,0Z"
     contents = path(flame, "#ffb02e") + place(path(flame, "#fff6c0"), 0, 15, 0.56) + bubbles(7, 22, 24)
     horn = bevelled("M7,-31 Q22,-30 21,-45 Q31,-26 8,-21Z", "#eadfc2", LINE)
-    return mirrored(horn) + cork(-42) + vessel(cone, colour, -4, 22, contents) + band(-34, 11, IRON, 13) + group(
-        ball(x, -27.5, 1.7, SILVER, 0.7) for x in (-6, 0, 6))
+    return (mirrored(horn) + cork(-42) + vessel(cone, colour, -4, 22, contents) + band(-34, 11, IRON, 13)
+            + group( ball(x, -27.5, 1.7, SILVER, 0.7) for x in (-6, 0, 6)))
 
 
 def bottled_storm(colour):
@@ -88,7 +91,8 @@ def bottled_storm(colour):
 
 def ringed_draught(colour):
     flask = "M-5.5,-30 H5.5 V-13 A26,26 0 1 1 -5.5,-13Z"
-    far, near = (place(cord(f"M-41,0 A41,11 0 0 {side} 41,0", GOLD, 4, LINE), 0, 13, angle=-16) for side in (1, 0))
+    far, near = (place(cord(f"M-41,0 A41,11 0 0 {side} 41,0", GOLD, 4, LINE), 0, 13, angle=-16)
+                 for side in (1, 0))
     return (far + vessel(flask, colour, -3, 10, bubbles(3, 12, 20, 10)) + near
             + ball(0, -37, 7, colour, LINE) + band(-31, 9))
 
@@ -98,8 +102,8 @@ def frost_spirit(colour):
     facets = line("M-25,-6 L-11,0 H11 L25,-6 M-7,-24 L-11,0 L0,44 L11,0 L7,-24", WHITE, 0.8, opacity=0.6)
     flake = place(around(line("M0,0 V-11 M-3,-9.5 L0,-6.5 L3,-9.5", WHITE, 1.5), 6), 0, 10)
     icicles = mirrored(crystal(lighter(colour), 22, 9, 16, 28, 46))
-    return (icicles + crystal(lighter(colour), 20, 11, 0, -25) + vessel(prism, colour, -11, 10, facets + flake)
-            + band(-28, 11, SILVER))
+    return (icicles + crystal(lighter(colour), 20, 11, 0, -25)
+            + vessel(prism, colour, -11, 10, facets + flake) + band(-28, 11, SILVER))
 
 
 def deep_tide(colour):
@@ -115,7 +119,8 @@ def deep_tide(colour):
 def shade_lantern(colour):
     glass = "M-17,-18 H17 L26,8 L16,32 H-16 L-26,8Z"
     wisp = "M-10,6 C-10,-9 10,-9 10,6 C10,16 8,22 -4,27 Q0,21 -3,19 Q-10,15 -10,6Z"
-    ghost = glow(0, 8, 20, "#f0c8ff") + path(wisp, WHITE) + mirrored(ellipse(4, 4, 1.9, 2.9, darker(colour, 0.6)))
+    ghost = (glow(0, 8, 20, "#f0c8ff") + path(wisp, WHITE)
+             + mirrored(ellipse(4, 4, 1.9, 2.9, darker(colour, 0.6))))
     frame = "#6f6896"
     return (cord("M0,-33 a5.5,5.5 0 1 1 .1,0", frame, 2.4, 1.2) + vessel(glass, colour, -30, 8, ghost)
             + mirrored(cord("M17,-18 L26,8 L16,32", frame, 2.4, 1.2) + metal("M25,3 L35,8 L25,13Z", frame))
@@ -128,12 +133,14 @@ def apple_of_discord(colour):
     swirl = place(around(line("M0,0 C7,-7 17,0 13,11 Q9,19 0,21", WHITE, 2.6, opacity=0.8), 3), 0, 12, 0.9)
     leaf = metal("M3,-30 Q10,-46 30,-40 Q24,-24 3,-30Z") + line("M6,-31 L23,-38", darker(GOLD, 0.5), 1)
     return (vessel(apple, colour, -10, 12, swirl + sparkle(0, 12, 9)) + leaf
-            + cord("M0,-20 Q0,-34 -6,-40", GOLD, 3.4, LINE) + metal("M-12,-23 H12 L8,-15 L4,-18 L0,-11 L-4,-18 L-8,-15Z"))
+            + cord("M0,-20 Q0,-34 -6,-40", GOLD, 3.4, LINE)
+            + metal("M-12,-23 H12 L8,-15 L4,-18 L0,-11 L-4,-18 L-8,-15Z"))
 
 
 def far_ember(colour):
     arms = around(line("M0,0 C8,-8 20,0 15,13 Q10,22 -2,23", "#ff9a7a", 4), 3)
-    nebula = blurred(arms, 1.3) + glow(0, 0, 15, "#fff0c8", 1) + flecks(5, 26, WHITE, 0.8, 25) + sparkle(0, 0, 13)
+    nebula = (blurred(arms, 1.3) + glow(0, 0, 15, "#fff0c8", 1) + flecks(5, 26, WHITE, 0.8, 25)
+              + sparkle(0, 0, 13))
     wing = metal("M8,30 C34,28 46,4 40,-24 Q36,-12 32,-9 Q35,-2 30,6 Q28,18 8,22Z")
     crown = metal("M-10,-28 L-14,-41 L-6,-36 L0,-46 L6,-36 L14,-41 L10,-28Z")
     return (crown + place(vessel(oval(28, 28), colour, -40, 0, nebula), 0, -2) + mirrored(wing)
@@ -141,19 +148,19 @@ def far_ember(colour):
             + gem(0, 33, 6, colour, "lozenge", pointed, 0.9, glint=False))
 
 
-ESSENCES = [moon_dew, quick_sand, morning_light, war_fire, bottled_storm, ringed_draught, frost_spirit, deep_tide,
-            shade_lantern, apple_of_discord, far_ember]
+ESSENCES = [moon_dew, quick_sand, morning_light, war_fire, bottled_storm, ringed_draught, frost_spirit,
+            deep_tide, shade_lantern, apple_of_discord, far_ember]
 
 
 def essence_picture(kind, size):
     colour = PLANET_COLOURS[kind]
     drawing = contoured(place(ESSENCES[kind - 1](colour), size / 2, size / 2, size / 104), 0.7)
-    glints = place(sparkles([(15, 20, 5), (86, 76, 4)], lighter(colour, 0.85)), scale=size / 100)
-    return haloed(drawing, lighter(colour, 0.2), size / 48, 0.8) + glints
+    glints = place(sparkles([(15, 20, 5), (90, 86, 4)], lighter(colour, 0.85)), scale=size / 100)
+    return glints + haloed(drawing, lighter(colour, 0.2), size / 48, 0.8)
 
 
 @picture("ess0", (100, 100), "essences", (PARCHMENT, SLATE))
-@picture("ess0_50", (50, 50), "essences", (PARCHMENT, SLATE), scale=0.5)
+@picture("ess0_50", (50, 50), "essences_small", (PARCHMENT, SLATE), scale=0.5)
 def empty_socket():
     hollow = radial("#6a5644", "#54402f", "#2c1d12", centre=(0.56, 0.6), radius=0.6)
     plus = "M-5,-17 H5 V-5 H17 V5 H5 V17 H-5 V5 H-17 V-5 H-5Z"
@@ -165,8 +172,8 @@ def empty_socket():
 
 @picture("q_essence", (80, 80), "essences", (PARCHMENT, SLATE))
 def veiled_essence():
-    veil = ("M-7,-32 Q0,-37 7,-32 L9,-17 C28,-10 26,10 32,27 Q24,24 19,30 Q10,24 2,29 Q-8,21 -16,26 Q-24,22 -32,26 "
-            "C-26,10 -28,-10 -9,-17Z")
+    veil = ("M-7,-32 Q0,-37 7,-32 L9,-17 C28,-10 26,10 32,27 Q24,24 19,30 Q10,24 2,29 Q-8,21 -16,26 "
+            "Q-24,22 -32,26 C-26,10 -28,-10 -9,-17Z")
     folds = line("M-7,-14 Q-19,2 -17,24 M7,-14 Q19,4 19,28", "#3c2278", 1.6, opacity=0.6)
     tie = cord("M-9,-18 Q0,-14 9,-18 q9,0 13,8", GOLD, 2.4, 1.1) + ball(22.5, -8.5, 2.8, GOLD, 1)
     flask = circle(0, 12, 23, radial(WHITE, WHITE, "#5fe0f0"), **ink(LINE))
@@ -182,4 +189,5 @@ def essence_glow():
 
 for number in PLANET_COLOURS:
     add(f"ess{number}", (100, 100), partial(essence_picture, number, 100), "essences", (PARCHMENT, SLATE))
-    add(f"ess{number}_50", (50, 50), partial(essence_picture, number, 50), "essences_small", (PARCHMENT, SLATE))
+    add(f"ess{number}_50", (50, 50), partial(essence_picture, number, 50), "essences_small",
+        (PARCHMENT, SLATE))

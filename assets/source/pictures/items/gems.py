@@ -6,15 +6,15 @@ Any six in a row differ in shape and in colour, because a pickaxe finds six neig
 from functools import partial
 
 from ..facets import CUTS, brilliant, pointed, regular, stepped, symmetric
-from ..palette import (AMETHYST, AQUAMARINE, COPPER, DIAMOND, EMERALD, GOLD, INK, PARCHMENT, RUBY, SAPPHIRE,
-                       SILVER, SLATE, STONE, TOPAZ, WHITE, darker, lighter, mix, rainbow)
+from ..palette import (AMETHYST, AQUAMARINE, DIAMOND, EMERALD, GOLD, INK, PARCHMENT, RUBY, SAPPHIRE, SILVER,
+                       SLATE, STONE, TOPAZ, WHITE, darker, mix, rainbow)
 from ..registry import add, picture
-from ..shapes import (contoured, domed, glow, haloed, highlight, ink, lit, polished, question_mark, shadowed,
-                      sparkle, sparkles, star_points)
-from ..svg import (around, blurred, circle, clipped, ellipse, group, line, linear, mirrored, path, place, polar,
-                   polygon, radial, rounded, through)
-from .minerals import (CUBE, DODECAHEDRON, OCTAHEDRON, THIN, bands, blob, cabochon, cluster, crystal, cut, flecks,
-                       nugget, opal_fire, oval, polyhedron, profile_brilliant, rock, scatter)
+from ..shapes import (contoured, domed, glow, haloed, ink, lit, polished, question_mark, shadowed, sparkle,
+                      sparkles, star_points)
+from ..svg import (around, blurred, circle, clipped, ellipse, group, line, linear, mirrored, path, place,
+                   polar, polygon, rounded, through)
+from .minerals import (CUBE, DODECAHEDRON, OCTAHEDRON, THIN, bands, blob, cabochon, cluster, crystal, cut,
+                       flecks, heap, opal_fire, oval, polyhedron, profile_brilliant, rock, scatter)
 
 DROP = "M0,-21 C5,-12 16,-4 16,7 C16,25 -16,25 -16,7 C-16,-4 -5,-12 0,-21Z"
 BAGUETTE = symmetric([(0.26, -1.12), (0.46, -0.92), (0.46, 0.92), (0.26, 1.12)])
@@ -22,13 +22,13 @@ KITE = symmetric([(0, -1.04), (0.5, -0.76), (0.8, -0.3), (0.42, 0.42), (0, 1.08)
 
 
 def coal():
-    return (place(rock("#4b4d5c", 3, 19, 17), -1, -1) + place(rock("#4b4d5c", 8, 7.5, 6.5), 13, 12)
-            + sparkle(-7, -7, 3.5))
+    return heap("#454756", [(0, -3, 18), (-12, 11, 9), (12, 11, 10)]) + sparkle(-7, -10, 4)
 
 
 def copper_ore():
-    lumps = [(-8, -5, 5.5), (-3, -8, 3.6), (9, 3, 5), (-4, 9, 3.8), (9, -9, 2.6), (-14, 5, 2.2)]
-    return rock("#a08670", 12, 21, 19) + nugget("#ff8a42", lumps)
+    vein = "M-17,4 L-9,-1 L-2,2 L5,-4 L15,-3 M-2,2 L1,12"
+    chunks = heap("#ff8438", [(-8, -5, 7.5), (10, 2, 6.5), (-3, 10, 4.6), (7, -12, 4.2)])
+    return rock("#927c6c", 12, 22, 20) + line(vein, "#4fc0a0", 1.8) + chunks + sparkle(-10, -8, 4)
 
 
 def quartz():
@@ -36,15 +36,16 @@ def quartz():
 
 
 def malachite():
+    outline = "M-20,6 C-24,-6 -14,-12 -9,-11 C-6,-23 13,-21 14,-9 C25,-4 23,14 11,15 C4,22 -18,20 -20,6Z"
     greens = ["#0d7a48", "#4fdc96", "#0f8f55", "#8af0bc", "#0b6a40", "#37c880"]
-    lobes = [(2, -7, 13), (-10, 7, 11), (10, 8, 11)]
-    return group(place(cabochon(oval(size, size), "#18a862", bands(oval(size, size), greens, (-2, -2)), None)
-                       + highlight(-size * 0.4, -size * 0.5, 3.4, 1.7), x, y) for x, y, size in lobes)
+    eyes = (place(bands(blob(size, size, size), greens, (-1, -1)), x, y)
+            for x, y, size in ((3, -9, 17), (13, 7, 14), (-9, 6, 16)))
+    return cabochon(outline, "#18a862", group(eyes), (-1, -13))
 
 
 def pyrite():
     cubes = [(3, -5, 10, 32), (-11, 8, 6.6, 58), (10, 11, 5.8, 24)]
-    return group(place(polyhedron(CUBE, "#dcb844", size, yaw, 26), x, y)
+    return group(place(polyhedron(CUBE, "#ecc236", size, yaw, 26, 0.7), x, y)
                  for x, y, size, yaw in cubes) + sparkle(-3, -11, 5)
 
 
@@ -57,13 +58,14 @@ def turquoise():
 def jasper():
     stripes = (line(f"M-24,{y} q12,-9 24,-4 t24,-6", colour, width)
                for y, colour, width in ((4, "#f5b98a", 2.6), (10, "#7c1c16", 2), (16, "#f08a54", 3.4)))
-    return cabochon(rounded([(-4, -23), (6, -22), (27, 17), (2, 20), (-27, 17)]), "#cc3a26", group(stripes), (-4, -9))
+    return cabochon(rounded([(-4, -23), (6, -22), (27, 17), (2, 20), (-27, 17)]), "#cc3a26", group(stripes),
+                    (-4, -9))
 
 
 def lapis_lazuli():
-    slab = [(x * 12.5, y * 16, z * 5.5) for x, y, z in CUBE]
-    gold = flecks(4, 16, "#ffdb5e", 1.2, 11.5) + line("M-9,8 l6,-4 4,1 7,-7", "#c9dcff", 0.8, opacity=0.7)
-    return place(polyhedron(slab, "#2a48c8", yaw=-24, pitch=20) + place(gold, -2, 2, (0.9, 1.15)), angle=12)
+    slab = "M-16,-12 Q-15,-18 -9,-18 L12,-20 Q18,-20 18,-14 L20,11 Q20,17 14,17 L-14,20 Q-20,20 -20,14Z"
+    calcite = blurred(line("M-22,12 l12,-7 8,2 10,-10 14,-3", "#b8d0ff", 2.6, opacity=0.7), 0.7)
+    return cabochon(slab, "#2040d0", calcite + flecks(4, 24, "#ffdb5e", 1.25, 22), (-7, -12))
 
 
 def amber():
@@ -78,8 +80,10 @@ def rose_quartz():
 
 
 def obsidian():
-    blade = symmetric([(0, -1.14), (0.36, -0.56), (0.56, -0.06), (0.7, 0.62), (0.26, 0.5), (0.3, 0.98), (0, 0.9)])
-    return cut("#463a66", blade, pointed, angle=-24)
+    fang = [(0.62, -1.02), (0.7, -0.3), (0.56, 0.36), (0.1, 0.86), (-0.5, 1), (-0.82, 0.56), (-0.6, -0.06),
+            (-0.1, -0.62)]
+    ripples = line("M-9,2 q5,0 6,6 M-6,-3 q8,1 8,10 M0,-9 q6,2 6,8", "#c8b4f0", 0.8, opacity=0.7)
+    return place(cut("#4c3c74", fang, pointed, radius=19.5) + ripples, angle=-52)
 
 
 def jade():
@@ -89,8 +93,8 @@ def jade():
 
 
 def silver():
-    lumps = [(10, -11, 8), (-13, 10, 7.5), (9, 3, 9), (-4, -2, 11), (1, 11, 7.5), (15, 11, 4)]
-    return nugget(darker(SILVER, 0.06), lumps) + sparkle(-8, -9, 5)
+    lumps = [(7, -9, 12), (-10, 3, 12), (9, 8, 11), (-4, 14, 6.5)]
+    return heap(darker(SILVER, 0.05), lumps) + sparkles([(2, -13, 6), (-13, 0, 4.5), (9, 5, 3.5)])
 
 
 def tigers_eye():
@@ -118,8 +122,10 @@ def moonstone():
 
 
 def gold():
-    lumps = [(0, -9, 10), (-12, 1, 9), (12, 0, 9), (-9, 11, 8), (11, 11, 7.5), (1, 4, 10)]
-    return nugget(GOLD, lumps) + sparkles([(-7, -12, 6), (13, 5, 3.5)])
+    ingot = [(x * (8.6 + y * 1.4), y * 4.6, z * (11 + y * 1.4)) for x, y, z in CUBE]
+    bar = polyhedron(ingot, "#ffc414", 0.9, -24, 28, 0.72)
+    return (group(place(bar, x, y) for x, y in ((-8, 5), (8, 8.5), (0, -3.5)))
+            + sparkles([(-6, -10, 6.5), (16, 3, 4)]))
 
 
 def watermelon_tourmaline():
@@ -136,10 +142,13 @@ def onyx():
 
 
 def geode():
-    hollow = blob(2, 15.5, 14.5)
-    teeth = around(crystal("#d65cf0", 10.5, 7, 0, 15), 11) + around(crystal("#f0a8ff", 6.5, 5, 0, 16), 11, 16)
-    inside = path(hollow, "#3c1060") + clipped(teeth, hollow) + line(hollow, "#f4ecff", 2)
-    return rock(STONE, 21, 22, 22) + place(inside, -1, -1) + sparkle(-1, -1, 5)
+    hollow = blob(4, 17, 15, 8, 0.16)
+    points = (place(cut(mix("#8c2ce0", "#f8b0ff", share), "lozenge", pointed, share * 400, 4.6, glint=False),
+                    x, y)
+              for x, y, share in scatter(2, 30, 17))
+    inside = path(hollow, "#5c1c94") + clipped(group(points) + glow(1, 1, 10, "#2a0850", 0.9), hollow)
+    rim = line(hollow, INK, 3.6) + line(hollow, "#efe4ff", 2.4)
+    return rock(STONE, 21, 21, 22) + place(inside + rim, -0.5, -1.5, angle=-20) + sparkle(4, 2, 5.5)
 
 
 def azurite():
@@ -153,17 +162,21 @@ def white_opal():
 
 
 def bismuth():
-    colours = ["#f04fb4", "#ffc93a", "#2fd8a8", "#2f8cff", "#9a4cf0"]
-    terraces = (place(polyhedron([(x * size, y * 2.3, z * size) for x, y, z in CUBE], colour, yaw=45, pitch=32),
-                      0, 6.5 - level * 5.4)
-                for level, (colour, size) in enumerate(zip(colours, (15, 12, 9, 6.2, 3.4))))
-    return group(terraces) + sparkle(-9, -3, 5)
+    def hopper(x, y, size, hue):
+        steps = (place(stepped([(u * size, v * size) for u, v in regular(4, 45)],
+                               rainbow(hue + level * 0.17, 0.85), size, 0.62),
+                       level * 0.5, level * 0.5, 1 - level * 0.24)
+                 for level in range(4))
+        return place(polygon(regular(4, 45, size, size), **ink(THIN * 2)) + group(steps), x, y)
+    hoppers = hopper(7, -8, 14, 0.45) + hopper(-6, 2, 18, 0.8) + hopper(10, 11, 11, 0.08)
+    return place(hoppers, angle=-10) + sparkle(-13, -6, 5)
 
 
 def ammolite():
     def chamber(step):
         size = 0.93 ** step
-        lobe = ellipse(0, 0, 9.5, 7.4, domed(rainbow(0.03 + step * 0.045, 0.85)), stroke=INK, stroke_width=0.7)
+        lobe = ellipse(0, 0, 9.5, 7.4, domed(rainbow(0.03 + step * 0.045, 0.85)), stroke=INK,
+                       stroke_width=0.7)
         return place(lobe, *polar(15.5 * size, 40 - step * 29), size, 40 - step * 29)
     return place(group(chamber(step) for step in reversed(range(27))) + sparkle(4, -10, 5), -3.5, 1.5, 1.06)
 
@@ -171,12 +184,12 @@ def ammolite():
 def black_opal():
     shield = "M0,-20 Q9,-15 18,-16 C20,4 12,16 0,21 C-12,16 -20,4 -18,-16 Q-9,-15 0,-20Z"
     fire = opal_fire(8, ["#19f0a0", "#1f8cff", "#ff4a5e", "#19d8ff", "#9a4cff", "#ffc21f"])
-    return cabochon(shield, "#171c48", place(fire, scale=0.86), (-8, -9)) + sparkle(6, 4, 5)
+    return cabochon(shield, "#171c48", place(fire + fire, scale=0.86), (-8, -9)) + sparkle(6, 4, 5)
 
 
 def star_ruby():
     star = glow(0, 0, 11, "#ffd0e0") + polygon(star_points(6, 18, 1.9), WHITE, opacity=0.95)
-    return cabochon(oval(20, 20), "#d81452", place(star, 0, 0, angle=14), (-10, -11))
+    return cabochon(oval(20, 20), "#b80c3c", place(star, 0, 0, angle=14), (-10, -11))
 
 
 def sea_spire():
@@ -192,8 +205,9 @@ def alexandrite():
 
 
 def frost_flower():
-    arm = mirrored(crystal("#7fd4ff", 9, 4.4, 0, -10, 52)) + crystal("#b4e8ff", 22.5, 7)
-    return around(arm, 6) + cut("#dff6ff", "hexagon", radius=7.5)
+    web = cut("#58b8f5", star_points(6, 0.86, 0.66), pointed, 30, glint=False)
+    arm = cut("#c4eeff", "marquise", pointed, radius=9, at=(0, -13), glint=False)
+    return web + around(arm, 6) + cut("#e6f8ff", "hexagon", radius=7.5)
 
 
 def fire_opal():
@@ -227,13 +241,17 @@ def dragon_egg():
     egg = "M0,-21 C10,-21 17,-4 17,6 C17,26 -17,26 -17,6 C-17,-4 -10,-21 0,-21Z"
     scale = path("M-4.5,-4 V1 Q-4,5 0,7.5 Q4,5 4.5,1 V-4Z", linear("#8c0a24", "#ff4a3c"), stroke="#ffd257",
                  stroke_width=0.9)
-    scales = (place(scale, column * 9 + row % 2 * 4.5, 19 - row * 6.5) for row in range(7) for column in range(-2, 3))
+    scales = (place(scale, column * 9 + row % 2 * 4.5, 19 - row * 6.5)
+              for row in range(7)
+              for column in range(-2, 3))
     return cabochon(egg, "#e02838", group(scales), (-6, -11)) + sparkle(7, 4, 5)
 
 
 def lotus():
-    petals = (cut(colour, "marquise", pointed, side * angle, size, polar(size, side * angle - 90, (0, 12)), False)
-              for colour, angle, size in (("#e83c9c", 74, 10.8), ("#ff6cbc", 38, 14)) for side in (-1, 1))
+    petals = (cut(colour, "marquise", pointed, side * angle, size, polar(size, side * angle - 90, (0, 12)),
+                  False)
+              for colour, angle, size in (("#e83c9c", 74, 10.8), ("#ff6cbc", 38, 14))
+              for side in (-1, 1))
     leaves = mirrored(cut("#24c890", "marquise", pointed, 100, 8, (8, 16), glint=False))
     return leaves + group(petals) + cut("#ffb0dc", "marquise", radius=16.5, at=(0, -3))
 
@@ -241,7 +259,7 @@ def lotus():
 def sunstone():
     flares = (around(cut("#ff7a14", "lozenge", pointed, radius=6, at=(0, -13.5), glint=False), 8, 22.5)
               + around(cut("#ffc81e", "lozenge", pointed, radius=7.5, at=(0, -14.5), glint=False), 8))
-    return flares + cut("#ffb414", "round", radius=12.5) + glow(0, 0, 9, "#fffbd0")
+    return flares + cut("#ff8a14", "round", radius=12.5) + glow(0, 0, 9, "#fffbd0")
 
 
 def galaxy():
@@ -249,7 +267,8 @@ def galaxy():
     stars = blurred(around(arm, 2), 0.9) + glow(0, 0, 8, WHITE, 1) + flecks(7, 22, WHITE, 0.6, 16)
     ring = [line(arc, INK, 4) + line(arc, "#ffd85e", 2.6)
             for arc in ("M-22,0 A22,7 0 0 1 22,0", "M-22,0 A22,7 0 0 0 22,0")]
-    return place(ring[0] + cabochon(oval(16.5, 16.5), "#3a28b8", place(stars, 0, -2), (-4, -11)) + ring[1], angle=-26)
+    return place(ring[0] + cabochon(oval(16.5, 16.5), "#3a28b8", place(stars, 0, -2), (-4, -11)) + ring[1],
+                 angle=-26)
 
 
 def fallen_star():
@@ -261,7 +280,8 @@ def fallen_star():
 def heart_of_the_deep():
     crown = path("M-10,-8 L-13,-19 L-6,-14.5 L0,-22 L6,-14.5 L13,-19 L10,-8Z", polished(GOLD), **ink(THIN))
     jewel = profile_brilliant(["#ff4fa8", "#ffcf2e", "#2fe6b0", "#5a7cff"])
-    return (crown + place(jewel, 0, 4.5, (1.02, 0.88)) + cut(RUBY, "lozenge", pointed, 0, 3.4, (0, -13.5), False)
+    return (crown + place(jewel, 0, 4.5, (1.02, 0.88))
+            + cut(RUBY, "lozenge", pointed, 0, 3.4, (0, -13.5), False)
             + sparkles([(14, 9, 5), (-15, 12, 3.5)]))
 
 
@@ -270,14 +290,15 @@ GEMS = [
     jasper, lapis_lazuli, amber, rose_quartz, obsidian, jade,
     silver, tigers_eye, amethyst, agate,
     lambda: cut("#ffd92a", "hexagon"),  # Citrine
-    lambda: polyhedron(DODECAHEDRON, "#b01834", 12.2, 14, 22) + sparkle(-7, -8, 6),  # Garnet
+    lambda: polyhedron(DODECAHEDRON, "#b81430", 12.2, 14, 22, 0.62) + sparkle(-7, -8, 6),  # Garnet
     lambda: cut("#96dc1e", "pear"),  # Peridot
     moonstone,
-    lambda: polyhedron(OCTAHEDRON, "#7f62f0", 20, 24, 16) + sparkle(-5, -6, 6.5),  # Fluorite
+    lambda: polyhedron(OCTAHEDRON, "#7f62f0", 20, 24, 16, 0.6) + sparkle(-5, -6, 6.5),  # Fluorite
     lambda: cut(AQUAMARINE, BAGUETTE, stepped, angle=36),
     gold, watermelon_tourmaline, onyx, geode,
+    azurite,
     lambda: cut(TOPAZ, "cushion"),
-    azurite, white_opal,
+    white_opal,
     lambda: cut(EMERALD, "emerald", radius=21.5),
     lambda: cut("#f5309c", "trillion", radius=21.5, at=(0, 1)),  # Spinel
     bismuth,
@@ -288,7 +309,7 @@ GEMS = [
     black_opal,
     lambda: cut("#ffdc1e", KITE),  # Heliodor
     lambda: cut("#6a44f0", "marquise", angle=32, radius=23),  # Tanzanite
-    star_ruby, sea_spire,
+    sea_spire, star_ruby,
     lambda: cut("#ff86c4", "heart", radius=21),  # Pink diamond
     alexandrite, frost_flower, fire_opal, clover, thunderstone, void_shard,
     dragon_egg, lotus, sunstone, galaxy, fallen_star, heart_of_the_deep,
@@ -300,10 +321,11 @@ AURAS = {44: "#7fd4ff", 45: "#ff7a1a", 46: "#6cf05a", 47: "#ffe22e", 48: "#c04cf
 
 
 def gem_picture(kind, size):
-    stone = contoured(place(GEMS[kind - 1](), size / 2 - 0.2, size / 2 - 0.4, size / 51.5), 0.55 + size / 90)
+    stone = contoured(place(GEMS[kind - 1](), size / 2 - 0.2, size / 2 - 0.2, (size - 1.5) / 50.5), 0.55 + size / 90)
     if kind in AURAS:
         return haloed(stone, AURAS[kind], size / 42)
-    return shadowed(stone, (size / 70, size / 48), size / 80)
+    # The pale rim lifts dark stones off slate cards, and vanishes on parchment.
+    return shadowed(contoured(stone, 0.5, PARCHMENT, 0.35), (size / 70, size / 48), size / 80)
 
 
 for number in range(1, len(GEMS) + 1):

@@ -12,7 +12,7 @@ import numpy
 from ..facets import facet, gem
 from ..palette import WHITE, darker, lighter, mix, tone
 from ..shapes import domed, highlight, ink, sparkle
-from ..svg import circle, clipped, group, line, linear, path, place, polar, polygon, radial, rounded
+from ..svg import between, circle, clipped, group, line, linear, path, place, polar, polygon, radial, rounded
 
 THIN = 0.8
 SUNLIGHT = numpy.array([-0.5, -0.66, 0.56])
@@ -45,28 +45,44 @@ def _front_faces(vertices):
         yield sorted(corners.tolist(), key=lambda corner: math.atan2(corner[1] - y, corner[0] - x)), normal
 
 
-def polyhedron(vertices, colour, scale=1, yaw=0, pitch=0, contrast=0.95):
-    """The convex solid round points in space, turned and lit."""
+def _face(corners, colour, light, inset):
+    x, y = numpy.mean(corners, axis=0).tolist()
+    paint = linear(tone(colour, light + 0.16), tone(colour, light - 0.1), end=(1, 1))
+    face = polygon(corners, paint, stroke=tone(colour, light + 0.24), stroke_width=0.4)
+    if not inset:
+        return face
+    inner = [between((x, y), corner, inset) for corner in corners]
+    return face + polygon(inner, linear(tone(colour, light - 0.14), tone(colour, light + 0.42), end=(1, 1)))
+
+
+def polyhedron(vertices, colour, scale=1, yaw=0, pitch=0, inset=0):
+    """The convex solid round points in space. An `inset` face makes it look clear."""
     (cos_yaw, sin_yaw), (cos_pitch, sin_pitch) = polar(1, yaw), polar(1, pitch)
     turn = numpy.array([[cos_yaw, 0, -sin_yaw], [0, 1, 0], [sin_yaw, 0, cos_yaw]])
     tilt = numpy.array([[1, 0, 0], [0, cos_pitch, -sin_pitch], [0, sin_pitch, cos_pitch]])
     faces = list(_front_faces(numpy.array(vertices, float) @ turn @ tilt * scale))
     return group((polygon(corners, **ink(THIN * 1.6)) for corners, _ in faces),
-                 (facet(corners, colour, contrast * (float(normal @ SUNLIGHT) - 0.5) * 0.8, 0.45)
+                 (_face(corners, colour, 0.75 * float(normal @ SUNLIGHT) - 0.28, inset)
                   for corners, normal in faces))
 
 
-def rock(colour, seed, width=21, height=18, contrast=0.8):
-    """A chipped lump; each seed gives another."""
+def rock(colour, seed, width=21, height=18):
+    """A chipped lump with one flat face; each seed gives another."""
     chance = random.Random(seed)
-    rings = ((8, 1, 0), (5, 0.66, 0.62), (1, 0.16, 0.82))  # Corners, radius and height towards the viewer.
     vertices = []
-    for count, radius, depth in rings:
+    for count, radius, depth, shift in ((7, 1, 0, 0), (5, 0.56, 0.6, -0.12)):
         start = chance.uniform(0, 360)
         for index in range(count):
-            x, y = polar(radius * chance.uniform(0.88, 1.08), start + 360 * index / count + chance.uniform(-13, 13))
-            vertices.append((x * width, min(y, 0.86) * height, depth * height * chance.uniform(0.9, 1.1)))
-    return polyhedron(vertices, colour, contrast=contrast)
+            angle = start + 360 * index / count + chance.uniform(-14, 14)
+            x, y = polar(radius * chance.uniform(0.88, 1.1), angle, (shift, shift))
+            vertices.append((x * width, min(y, 0.86) * height, depth * height))
+    return polyhedron(vertices, colour)
+
+
+def heap(colour, lumps):
+    """Rocks from back to front, each (x, y, radius)."""
+    return group(place(rock(colour, seed, radius, radius * 0.94), x, y)
+                 for seed, (x, y, radius) in enumerate(lumps, 1))
 
 
 def crystal(colour, length, width, x=0, y=0, angle=0, taper=0.7):
@@ -91,7 +107,8 @@ def cluster(colour, crystals):
 
 def cabochon(outline, colour, pattern="", shine=(-6, -9)):
     """A polished dome with a pattern under its gloss."""
-    shade = radial((0.55, darker(colour, 0.6), 0), (1, darker(colour, 0.7), 0.6), centre=(0.4, 0.36), radius=0.7)
+    shade = radial((0.55, darker(colour, 0.6), 0), (1, darker(colour, 0.7), 0.6), centre=(0.4, 0.36),
+                   radius=0.7)
     bounce = place(line(outline, lighter(colour, 0.7), 1.3, opacity=0.5), -1.3, -1.6)
     return (path(outline, domed(colour)) + clipped(pattern + path(outline, shade) + bounce, outline)
             + path(outline, **ink(THIN)) + (highlight(*shine, 5, 2.6, opacity=0.95) if shine else ""))
@@ -100,7 +117,8 @@ def cabochon(outline, colour, pattern="", shine=(-6, -9)):
 def blob(seed, width=22, height=20, corners=9, roughness=0.12):
     """Path data of an uneven round shape."""
     chance = random.Random(seed)
-    points = (polar(1 + chance.uniform(-roughness, roughness), 360 * index / corners) for index in range(corners))
+    points = (polar(1 + chance.uniform(-roughness, roughness), 360 * index / corners)
+              for index in range(corners))
     return rounded([(x * width, y * height) for x, y in points])
 
 
@@ -119,12 +137,14 @@ def scatter(seed, count, reach):
     """Evenly strewn spots: x, y and a number between 0 and 1 to vary them by."""
     chance = random.Random(seed)
     for index in range(count):
-        x, y = polar(reach * math.sqrt((index + 0.5) / count), index * 137.5 + seed * 40 + chance.uniform(-14, 14))
+        x, y = polar(reach * math.sqrt((index + 0.5) / count),
+                     index * 137.5 + seed * 40 + chance.uniform(-14, 14))
         yield x, y, chance.random()
 
 
 def flecks(seed, count, colour, size=1, reach=20):
-    return group(circle(x, y, size * (0.45 + 0.65 * share), colour) for x, y, share in scatter(seed, count, reach))
+    return group(circle(x, y, size * (0.45 + 0.65 * share), colour)
+                 for x, y, share in scatter(seed, count, reach))
 
 
 def opal_fire(seed, colours):
@@ -134,17 +154,6 @@ def opal_fire(seed, colours):
                              for first, second in zip(colours, [*colours[1:], colours[0]]))
     return group(place(polygon(flake, next(paints)), x, y, 0.7 + share * 0.6, share * 900)
                  for x, y, share in scatter(seed, 34, 22))
-
-
-def nugget(colour, lumps):
-    """Native metal: molten-looking lumps, each (x, y, radius)."""
-    drawing = ""
-    for seed, (x, y, radius) in enumerate(lumps):
-        outline = blob(seed, radius * 1.12, radius, 7, 0.2)
-        lump = path(outline, domed(colour), stroke=darker(colour, 0.55), stroke_width=0.7)
-        shine = highlight(-radius * 0.3, -radius * 0.4, radius * 0.38, radius * 0.18, opacity=1)
-        drawing += place(lump + shine, x, y)
-    return drawing
 
 
 def profile_brilliant(colours, size=21):
@@ -161,5 +170,6 @@ def profile_brilliant(colours, size=21):
         drawing += facet([left, right, point], colour, light - 0.42 - index * 0.04)
         drawing += facet([left, right, keel], colour, light - 0.16)
         if index < 3:
-            drawing += facet([table[index], table[index + 1], right], mix(colour, WHITE, 0.3), 0.7 - index * 0.26)
+            drawing += facet([table[index], table[index + 1], right], mix(colour, WHITE, 0.3),
+                             0.7 - index * 0.26)
     return drawing + sparkle(-size * 0.42, -size * 0.42, size * 0.36)

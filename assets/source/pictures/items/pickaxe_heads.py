@@ -8,8 +8,9 @@ from dataclasses import dataclass
 from ..facets import gem, pointed
 from ..palette import BONE, INK, WHITE, darker, lighter, rainbow
 from ..shapes import ball, bevelled, box, cord, glow, ink, lit, polished, sparkles, star_points
-from ..svg import (around, circle, clipped, ellipse, group, line, linear, mirrored, path, place, polygon, through)
-from .minerals import crystal, flecks, scatter
+from ..svg import (around, circle, clipped, ellipse, faded, group, line, linear, mirrored, path, place,
+                   polygon, through)
+from .minerals import crystal, flecks
 
 LINE = 1.5
 
@@ -58,37 +59,44 @@ THORN = Blade("M0,-8 L11,-8 L18,-19 L21,-6 L33,-11 L32,0 L44,0 L41,8 Q49,16 51,2
               "L0,8Z", "M0,0 Q34,-1 51,28")
 FIN = Blade("M0,-8 Q12,-10 19,-20 Q21,-10 33,-10 Q32,0 45,3 Q42,13 52,26 Q28,8 0,9Z", "M0,3 Q30,2 52,26",
             "M10,0 L19,-18 M17,2 L32,-9 M25,5 L43,3")
-WAVE = Blade("M0,-8 C8,-8 8,-21 20,-21 Q28,-20 27,-13 C19,-15 19,-6 27,-6 C48,-6 56,18 43,34 C46,18 34,9 26,13 "
-             "Q16,7 0,9Z", "M0,1 C30,-2 52,6 43,34")
+WAVE = Blade("M0,-8 C8,-8 8,-21 20,-21 Q28,-20 27,-13 C19,-15 19,-6 27,-6 C48,-6 56,18 43,34 "
+             "C46,18 34,9 26,13 Q16,7 0,9Z",
+             "M0,1 C30,-2 52,6 43,34")
 SHARD = Blade("M0,-9 L20,-15 L38,-2 L53,25 L31,11 L16,13 L0,8Z", "M0,0 L19,-2 L34,4 L53,25")
-DRUSE = Blade("M0,-9 L8,-10 L18,-22 L22,-9 L36,-10 L33,-1 L54,17 L30,12 L31,24 L17,11 L0,9Z", "M0,0 L22,2 L54,17",
-              "M12,-2 L18,-21 M20,0 L35,-9 M17,4 L30,22")
+DRUSE = Blade("M0,-9 L8,-10 L18,-22 L22,-9 L36,-10 L33,-1 L54,17 L30,12 L31,24 L17,11 L0,9Z",
+              "M0,0 L22,2 L54,17", "M12,-2 L18,-21 M20,0 L35,-9 M17,4 L30,22")
 ICICLES = Blade("M0,-10 L22,-12 L40,0 L52,30 L39,14 L35,29 L29,11 L23,25 L18,9 L13,18 L9,8 L0,8Z",
                 "M0,-1 L21,-2 L36,6 L52,30")
 CRESCENT = Blade("M0,-6 L13,-5 Q19,-12 12,-25 C46,-14 50,24 20,38 Q30,16 14,7 L0,7Z", "M0,1 Q24,-1 44,9",
                  "M20,-16 C38,-4 39,16 28,28")
-FLAME = Blade("M0,-9 Q9,-10 11,-23 Q20,-17 19,-9 Q27,-9 29,-16 Q36,-7 33,-1 Q41,1 44,-2 Q48,9 44,13 Q51,21 48,35 "
-              "C40,14 28,12 22,16 Q18,7 0,9Z", "M0,2 C26,-2 42,10 48,35")
-BOLT = Blade("M0,-9 L22,-16 L20,-6 L40,-5 L35,4 L55,25 L24,12 L28,5 L10,11 L0,8Z", "M0,0 L17,-2 L31,0 L29,7 L55,25")
+FLAME = Blade("M0,-9 Q9,-10 11,-23 Q20,-17 19,-9 Q27,-9 29,-16 Q36,-7 33,-1 Q41,1 44,-2 Q48,9 44,13 "
+              "Q51,21 48,35 C40,14 28,12 22,16 Q18,7 0,9Z",
+              "M0,2 C26,-2 42,10 48,35")
+BOLT = Blade("M0,-9 L22,-16 L20,-6 L40,-5 L35,4 L55,25 L24,12 L28,5 L10,11 L0,8Z",
+             "M0,0 L17,-2 L31,0 L29,7 L55,25")
 BAT_WING = Blade("M0,-8 L18,-13 L20,-22 L25,-13 Q50,0 53,31 Q46,17 37,25 Q33,12 23,20 Q19,7 9,13 L0,8Z",
                  "M0,-2 L21,-8 Q44,2 53,31", "M21,-9 L37,24 M21,-9 L23,19 M21,-9 L10,12")
-FEATHERS = Blade("M0,-8 C16,-24 44,-10 55,22 Q47,20 42,13 Q44,22 42,29 Q34,24 31,15 Q31,23 28,27 Q21,21 20,12 "
-                 "Q18,18 14,20 Q10,13 9,8 L0,8Z", "M0,-1 C18,-10 38,-2 55,22", "M42,13 L33,0 M31,15 L25,-2 M20,12 L17,-2")
-TALON = Blade("M0,-9 L12,-15 L14,-10 L27,-13 L28,-6 C46,-2 56,18 44,38 C44,22 36,13 27,13 L24,8 L15,12 L12,7 L0,9Z",
+FEATHERS = Blade("M0,-8 C16,-24 44,-10 55,22 Q47,20 42,13 Q44,22 42,29 Q34,24 31,15 Q31,23 28,27 "
+                 "Q21,21 20,12 Q18,18 14,20 Q10,13 9,8 L0,8Z",
+                 "M0,-1 C18,-10 38,-2 55,22", "M42,13 L33,0 M31,15 L25,-2 M20,12 L17,-2")
+TALON = Blade("M0,-9 L12,-15 L14,-10 L27,-13 L28,-6 C46,-2 56,18 44,38 C44,22 36,13 27,13 L24,8 L15,12 "
+              "L12,7 L0,9Z",
               "M0,0 C30,-4 52,8 44,38", "M14,-10 Q17,0 15,11 M28,-6 Q30,4 27,13")
-DRAGON = Blade("M0,-9 L6,-12 L3,-25 L15,-14 L18,-20 L23,-11 L30,-6 L41,-4 L46,6 L41,11 L39,6 L35,11 L32,6 L23,7 "
-               "L30,13 L33,11 L35,16 L39,15 L36,23 L18,17 L12,20 L10,11 L0,9Z", "M0,3 L22,2 L46,6", "M39,-1 l2,1",
-               eye=(22, -4))
-BEAK = Blade("M0,-9 L5,-20 L11,-13 L14,-22 L19,-13 Q30,-12 33,-4 C46,-2 52,12 46,26 Q42,13 30,13 L23,12 L19,20 "
-             "L14,12 L8,17 L0,9Z", "M0,3 Q36,0 46,26", "M33,-4 Q27,3 29,12", eye=(22, -3))
+DRAGON = Blade("M0,-9 L6,-12 L3,-25 L15,-14 L18,-20 L23,-11 L30,-6 L41,-4 L46,6 L41,11 L39,6 L35,11 L32,6 "
+               "L23,7 L30,13 L33,11 L35,16 L39,15 L36,23 L18,17 L12,20 L10,11 L0,9Z",
+               "M0,3 L22,2 L46,6", "M39,-1 l2,1", eye=(22, -4))
+BEAK = Blade("M0,-9 L5,-20 L11,-13 L14,-22 L19,-13 Q30,-12 33,-4 C46,-2 52,12 46,26 Q42,13 30,13 L23,12 "
+             "L19,20 L14,12 L8,17 L0,9Z",
+             "M0,3 Q36,0 46,26", "M33,-4 Q27,3 29,12", eye=(22, -3))
 HOLLOW = Blade("M0,-10 C24,-22 52,0 52,33 C42,18 30,14 20,19 Q14,8 0,9Z M17,-4 Q20,8 37,8 Q31,-5 17,-4Z",
                "M0,0 Q16,0 22,8 Q40,8 52,33")
 SUNRAYS = Blade("M0,-9 L19,-24 L17,-9 L37,-11 L29,-2 Q46,6 55,24 Q40,14 29,13 L35,30 L17,12 L14,22 L0,8Z",
                 "M0,0 Q34,0 55,24", "M8,-4 L18,-21 M14,-2 L34,-10 M14,4 L33,27")
 COMET = Blade("M0,-10 C26,-22 50,-2 55,24 Q46,10 35,6 Q47,20 45,37 Q38,19 25,13 Q32,24 28,36 Q20,12 0,9Z",
               "M0,-1 Q22,-4 35,6 L55,30", "M10,3 Q19,6 25,13")
-REGAL = Blade("M0,-10 Q9,-10 11,-16 L19,-24 L21,-13 Q28,-9 35,-11 L35,-3 C50,5 56,22 49,40 C46,26 40,19 33,17 "
-              "L29,26 C26,14 20,11 16,19 Q12,9 0,10Z", "M0,0 C28,-5 50,10 49,40")
+REGAL = Blade("M0,-10 Q9,-10 11,-16 L19,-24 L21,-13 Q28,-9 35,-11 L35,-3 C50,5 56,22 49,40 "
+              "C46,26 40,19 33,17 L29,26 C26,14 20,11 16,19 Q12,9 0,10Z",
+              "M0,0 C28,-5 50,10 49,40")
 
 
 # Finishes: what lies on a blade's surface.
@@ -103,7 +111,7 @@ def grained(blade, accent):
 
 
 def pitted(blade, accent):
-    return place(flecks(3, 22, INK, 1.1, 26), 24, 2).replace("<g ", '<g opacity="0.3" ', 1)
+    return faded(place(flecks(3, 22, INK, 1.1, 26), 24, 2), 0.3)
 
 
 def riveted(blade, accent):
@@ -145,32 +153,35 @@ def blazing(blade, accent):
 
 
 def starry(blade, accent):
-    stars = sparkles((x, y, 1.5 + share * 3) for x, y, share in scatter(5, 12, 26))
+    stars = flecks(2, 40, WHITE, 0.8, 30) + sparkles([(-6, -8, 4.5), (10, 4, 4)])
     return (glow(30, 4, 20, accent, 0.9) + place(stars, 28, 4)
             + line(blade.outline, lighter(accent, 0.5), 4))
 
 
 def prismatic(blade, accent):
-    spectrum = linear(*(rainbow(0.88 + step / 7, 0.72) for step in range(6)), start=(8, -10), end=(50, 28),
+    spectrum = linear(*(rainbow(0.44 + step / 7.5, 0.72) for step in range(6)), start=(8, -10), end=(50, 28),
                       absolute=True)
-    return path(blade.outline, spectrum, opacity=0.9) + faceted(blade, accent) + line(blade.outline, accent, 4.4)
+    return (path(blade.outline, spectrum, opacity=0.95) + faceted(blade, accent)
+            + line(blade.outline, accent, 4.4))
 
 
 def draw_blade(blade, colour, finish, accent):
     paint = linear(lighter(colour, 0.5), colour, darker(colour, 0.08), start=(0.3, 0), end=(0.5, 1))
-    surface = (path(blade.ridge + " L70,70 H0Z", darker(colour, 0.36), opacity=0.8)
+    surface = (path(blade.ridge + " L70,70 H0Z", darker(colour, 0.32), opacity=0.75)
                + line(blade.ridge, lighter(colour, 0.7), 0.8, opacity=0.8)
                + place(line(blade.outline, lighter(colour, 0.85), 1.5, opacity=0.8), -0.3, 1.4)
                + finish(blade, accent) + line(blade.marks, darker(colour, 0.62), 1))
     eye = place(path("M-4,-2 Q3,-3 4.5,2 Q-2,3.5 -4,-2Z", "#fff27a", **ink(1)) + ellipse(0.5, 0, 0.8, 2, INK),
                 *blade.eye) if blade.eye else ""
-    return (path(blade.outline, paint) + clipped(surface, blade.outline) + path(blade.outline, **ink(LINE)) + eye)
+    return (path(blade.outline, paint) + clipped(surface, blade.outline) + path(blade.outline, **ink(LINE))
+            + eye)
 
 
 # Sockets: what holds the head on the shaft.
 
 def lashing(colour):
-    return group(cord(turn, colour, 2.4, 1) for turn in ("M-7,-9 L7,7", "M-7,-5 L7,11", "M7,-9 L-7,7", "M7,-5 L-7,11"))
+    return group(cord(turn, colour, 2.4, 1)
+                 for turn in ("M-7,-9 L7,7", "M-7,-5 L7,11", "M7,-9 L-7,7", "M7,-5 L-7,11"))
 
 
 def collar(colour):
@@ -231,11 +242,12 @@ def crystals(trim, jewel):
 
 
 def crown(trim, jewel):
-    return (plate("M-8,-10 L-12,-27 L-5,-21 L0,-32 L5,-21 L12,-27 L8,-10Z", trim) + ball(0, -33, 2.6, jewel, 1))
+    return plate("M-8,-10 L-12,-27 L-5,-21 L0,-32 L5,-21 L12,-27 L8,-10Z", trim) + ball(0, -33, 2.6, jewel, 1)
 
 
 def trident(trim, jewel):
-    return mirrored(plate("M0,-10 Q14,-12 10,-30 Q7,-18 0,-17Z", trim)) + plate("M0,-38 L4,-26 L2,-8 H-2 L-4,-26Z", trim)
+    return (mirrored(plate("M0,-10 Q14,-12 10,-30 Q7,-18 0,-17Z", trim))
+            + plate("M0,-38 L4,-26 L2,-8 H-2 L-4,-26Z", trim))
 
 
 def plume(trim, jewel):
@@ -251,6 +263,8 @@ def star(trim, jewel):
     return gem(0, -25, 12.5, jewel, star_points(5, 1, 0.48), pointed, LINE * 0.8, glint=False)
 
 
-def halo(trim, jewel):
-    spokes = around(plate("M-3.5,-22 L0,-32 L3.5,-22Z", trim), 12)
-    return place(spokes + cord("M0,23 a23,23 0 1 1 .1,0", trim, 2.6, 1.2), 0, 1)
+def sun_fan(trim, jewel):
+    beams = ((-46, 0.76), (46, 0.76), (-23, 0.86), (23, 0.86), (0, 1))
+    return group(place(plate("M0,-41 L6,-24 L0,-6 L-6,-24Z", jewel if abs(turn) == 23 else trim), scale=size,
+                       angle=turn)
+                 for turn, size in beams)

@@ -1,9 +1,9 @@
 """The shafts of the pickaxes, their grips and their pommels. The origin is in the head; a shaft runs down."""
 
 from ..facets import gem, pointed
-from ..palette import INK, darker, lighter
-from ..shapes import ball, box, cord, ink, star_points
-from ..svg import clipped, group, line, linear, mirrored, path, place
+from ..palette import darker, lighter
+from ..shapes import ball, cord, ink, star_points
+from ..svg import clipped, group, line, linear, mirrored, path
 from .minerals import crystal
 from .pickaxe_heads import LINE, plate
 
@@ -38,7 +38,8 @@ def haft(colour, trim):
 
 
 def long_bone(colour, trim):
-    return _rod("M-5,-14 Q0,-18 5,-14 Q2,36 4.5,70 C14,78 4,87 0,80 C-4,87 -14,78 -4.5,70 Q-2,36 -5,-14Z", colour)
+    return _rod("M-5,-14 Q0,-18 5,-14 Q2,36 4.5,70 C14,78 4,87 0,80 C-4,87 -14,78 -4.5,70 Q-2,36 -5,-14Z",
+                colour)
 
 
 def banded(colour, trim):
@@ -56,7 +57,7 @@ def turned(colour, trim):
 
 
 def barbed(colour, trim):
-    barbs = group(plate(f"M3,{y} Q10,{y + 1} 14,{y - 5} Q13,{y + 7} 3,{y + 9}Z", trim) for y in (22, 34))
+    barbs = group(plate(f"M3,{y} Q8,{y + 1} 12,{y - 3} Q11,{y + 7} 3,{y + 8}Z", trim) for y in (28, 38))
     return mirrored(barbs) + _rod(STRAIGHT, colour)
 
 
@@ -67,8 +68,8 @@ def entwined(colour, trim):
 
 
 def winged(colour, trim):
-    wing = plate("M3,40 Q16,40 20,24 Q13,29 11,28 Q13,25 12,21 Q8,28 3,28Z", trim)
-    return mirrored(wing) + _rod(STRAIGHT, colour, line("M0,10 V50", trim, 1.6)) + ball(0, 34, 5.4, trim, 1.2)
+    wing = plate("M3,48 Q14,47 16,34 Q9,40 3,37Z", trim)
+    return mirrored(wing) + _rod(STRAIGHT, colour, line("M0,10 V50", trim, 1.6)) + ball(0, 42, 5, trim, 1.2)
 
 
 def twine(colour):
@@ -109,4 +110,5 @@ def claws(trim, jewel):
 
 
 def starlet(trim, jewel):
-    return _ferrule(72, trim) + gem(0, 80, 10.5, jewel, star_points(5, 1, 0.5), pointed, 1.1, 180, glint=False)
+    return (_ferrule(72, trim)
+            + gem(0, 80, 10.5, jewel, star_points(5, 1, 0.5), pointed, 1.1, 180, glint=False))
