@@ -4,7 +4,6 @@ import colorsys
 
 INK = "#3b2412"  # Every outline.
 WHITE = "#ffffff"
-BLACK = "#000000"
 
 PARCHMENT = "#edd49a"
 PARCHMENT_FRAME = "#d6b26d"

@@ -321,7 +321,8 @@ AURAS = {44: "#7fd4ff", 45: "#ff7a1a", 46: "#6cf05a", 47: "#ffe22e", 48: "#c04cf
 
 
 def gem_picture(kind, size):
-    stone = contoured(place(GEMS[kind - 1](), size / 2 - 0.2, size / 2 - 0.2, (size - 1.5) / 50.5), 0.55 + size / 90)
+    middle = size / 2 - 0.2
+    stone = contoured(place(GEMS[kind - 1](), middle, middle, (size - 1.5) / 50.5), 0.55 + size / 90)
     if kind in AURAS:
         return haloed(stone, AURAS[kind], size / 42)
     # The pale rim lifts dark stones off slate cards, and vanishes on parchment.
