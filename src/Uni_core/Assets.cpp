@@ -58,8 +58,12 @@ const Picture* bitmap_blocks::get_bmp_class(std::string_view name) {
 const Picture* Assets::get_bitmap_data(std::string_view name) {
     if (const auto cached = cache.find(name); cached != cache.end()) return cached->second.get();
     const platform::Bytes base = only_png_files::get_png_class(name);
-    if (base.empty()) return bitmap_blocks::get_bmp_class(name);
     const std::string key(name);
+    if (base.empty()) {
+        const Picture* generated = bitmap_blocks::get_bmp_class(name);
+        if (generated == nullptr) names_without_picture.insert(key);
+        return generated;
+    }
     return cache.emplace(key, scaled_to_screen(key, best_source(key, base))).first->second.get();
 }
 

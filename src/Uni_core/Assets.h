@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,10 @@ struct Assets {
     /// A new bitmap over the shared picture.
     static std::shared_ptr<Bitmap> get_bitmap(std::string_view name);
 
+    /// The names asked for in vain, so that a test can catch a misspelt one.
+    static inline std::set<std::string> names_without_picture;
+
 private:
     static inline PictureTable cache;
-    static inline const platform::Restartable restartable{cache};
+    static inline const platform::Restartable restartable{names_without_picture, cache};
 };

@@ -1,0 +1,229 @@
+#include "Game/Game_main.h"
+
+#include <algorithm>
+
+#include "Game/common/Sound_switches.h"
+#include "Game/common/looks.h"
+#include "Game/dialogs/little_window.h"
+#include "Game/menu/menu_sprite.h"
+#include "Game/mine/scr1_sprite.h"
+#include "Logic/Kirka.h"
+#include "Logic/L_prestige.h"
+#include "Logic/planet/L_essenc.h"
+#include "platform/host.h"
+#include "shell/Main_state.h"
+#include "shell/main_param.h"
+#include "texts/Translater.h"
+
+namespace {
+
+constexpr double pearls_for_planet = 1000;
+constexpr int highest_essence_that_opens_planet = 5;
+constexpr int pickaxe_for_factory = 9;
+
+constexpr double first_sub_tab_x = 50;
+constexpr double sub_tab_step = 110;
+
+bool planet_is_open() {
+    const auto kinds = std::span(L_essenc::essenc_array).subspan(1, highest_essence_that_opens_planet);
+    return L_prestige::balance() >= pearls_for_planet ||
+           std::ranges::any_of(kinds, [](const essenc_array_item& kind) { return kind.open == 1; });
+}
+
+}  // namespace
+
+void Game_main::InitScreen() {
+    x = Main_state::x640;
+    add_tab_screens();
+    add_bars();
+    add_windows();
+
+    if (main_param::shoved_GDRP == 0) {
+        platform::host().adverts.ask_whether_consent_is_needed([this] { show_gdrp(); }, [] {});
+    }
+    tab_click(Tab::mine);
+    if (std::exchange(show_help_first, 0) == 1) show_help();
+    fps_text2 = &add_label("", {205, 0, 60, 20}, {.color = ink::white, .align = Align::left, .outline = ink::brown});
+    fps_text2->visible = false;
+}
+
+void Game_main::add_tab_screens() {
+    align_with_wide_area(*add_image("fon_main", {0, 0}).g());
+    // A tap that no screen takes leads back to the mine.
+    add_tap_area({-80, 50, 800, 430}, [this] { tab_click(Tab::mine); });
+    scr1 = &add_screen<scr1_sprite>({0, 0});
+    // PLUG scr2
+
+    add_sub_tabs();
+    // PLUG scr3, scr3_prestige
+
+    // PLUG scr4
+
+    left_block_quad = &add_panel({5, 5, 190, 305});
+    left_block_quad_2 = &add_panel({5, 5, 190, 370});
+    // PLUG left_block, meteorit_fon_spr
+}
+
+void Game_main::add_sub_tabs() {
+    constexpr ButtonLook sub_tab{"vkladka_unactive", "vkladka"};
+    sub_tab_widgets_ = {
+        &add_button(sub_tab, {first_sub_tab_x, 15}, [this] { vkl1_click(); }),
+        &add_button(sub_tab, {first_sub_tab_x + sub_tab_step, 15}, [this] { vkl2_click(); }),
+        vkl_active = &add_image("vkladka", {first_sub_tab_x, 15}),
+        &add_image("dollar", {88, 21}),
+        &add_image("perl_s", {196, 19}),
+    };
+}
+
+void Game_main::add_bars() {
+    tab_bar_ = &add_screen<Tab_bar>({0, 0}, [this](Tab tab) { tab_click(tab); });
+    many_text = &add_label("", {300, 5, 240, 40}, {.size = 26, .color = ink::green, .outline = ink::white});
+    add_button({"go_menu_button"}, {590, 0}, click_button_menu);
+    switches_ = &add_screen<Sound_switches>({505, 0});
+}
+
+void Game_main::add_windows() {
+    g_fon = &add_backdrop([] { Buy_new_kirka::visible = 0; });
+    // PLUG buy_new_kirka
+
+    // PLUG scr_planet
+
+    // PLUG jevel_scr
+
+    // PLUG scr_no_planet
+
+    // PLUG scr_help
+
+    // PLUG _info_about_ess
+
+    // PLUG bonus_12h, bonus_ad2h, bonus_get_12, get_free_worker, mine_scr
+
+    // PLUG option_scr
+
+    // PLUG whatsnew_scr
+
+    little_window_scr = &add_hidden_screen<little_window>({0, 0});
+    // PLUG scr_gem_idle, idle_bonus
+    idle_no_ad = &add_hidden_screen<no_adver>({0, 0});
+    scr_menu = &add_screen<menu_sprite>({0, 0});
+}
+
+void Game_main::show_gdrp() {
+    // PLUG gdrp_scr
+}
+
+void Game_main::click_button_menu() {
+    scr_menu->visible = true;
+    scr_menu->prev_scr = 0;
+    main_param::pause_now = 1;
+}
+
+void Game_main::open_prestige_panel() {
+    click_button_menu();
+    scr_menu->show_reset();
+    scr_menu->prev_scr = 1;
+}
+
+void Game_main::reset() {
+    // PLUG workers list and resource list to the top
+}
+
+void Game_main::restart_cards() {
+    // PLUG scr3 restart and prest_restart, scr3_prestige restart
+
+    // PLUG scr4 prest_res
+}
+
+void Game_main::show_help() {
+    Main_state::log_event("show_help");
+    // PLUG scr_help opens
+}
+
+void Game_main::show_litle_window(std::string_view message, int special) {
+    little_window_scr->set_picture(special == 1 ? pickaxe_picture(pickaxe_for_factory) : "", {125, 100});
+    little_window_scr->show(message);
+}
+
+void Game_main::tab_click(Tab tab) {
+    static constexpr std::array handlers{&Game_main::but1_click,    &Game_main::but2_click,
+                                         &Game_main::but3_click,    &Game_main::but4_click,
+                                         &Game_main::button5_clicl, &Game_main::button6_clicl};
+    (this->*handlers[static_cast<int>(tab) - 1])();
+    main_param::pause_now = 0;
+    Main_state::deact = 0;
+}
+
+void Game_main::reset_all_screens_when_we_press_any_button() {
+    // PLUG hide scr2, scr4
+
+    // PLUG hide scr3, scr3_prestige
+
+    // PLUG hide scr_planet
+
+    // PLUG hide jevel_scr
+
+    for (Widget* widget : sub_tab_widgets_) widget->set_visible(false);
+}
+
+void Game_main::select(Tab tab) {
+    reset_all_screens_when_we_press_any_button();
+    show_left_column(tab == Tab::mine || tab == Tab::workers);
+    tab_bar_->mark(tab);
+}
+
+void Game_main::show_left_column(bool shown) {
+    show_left_block = shown;
+    left_block_quad->set_visible(shown);
+    // PLUG left_block visible
+    update_left_column();
+}
+
+void Game_main::but1_click() {
+    select(Tab::mine);
+}
+
+void Game_main::but2_click() {
+    select(Tab::workers);
+    // PLUG scr2
+}
+
+void Game_main::but3_click() {
+    select(Tab::upgrades);
+    for (Widget* widget : sub_tab_widgets_) widget->set_visible(true);
+    mark_sub_tab(1);
+    // PLUG scr3, scr3_prestige
+}
+
+void Game_main::but4_click() {
+    select(Tab::market);
+    // PLUG scr4
+}
+
+void Game_main::button5_clicl() {
+    if (!planet_is_open()) {
+        // PLUG scr_no_planet
+        return;
+    }
+    select(Tab::planet);
+    L_essenc::open_es_scr = 1;
+    // PLUG scr_planet
+}
+
+void Game_main::button6_clicl() {
+    if (Kirka::open_kirk[pickaxe_for_factory] != 1) return show_litle_window(text(Key::factory_locked), 1);
+    select(Tab::factory);
+    // PLUG jevel_scr
+}
+
+void Game_main::vkl1_click() {
+    tab_click(Tab::upgrades);
+}
+
+void Game_main::vkl2_click() {
+    mark_sub_tab(2);
+    // PLUG scr3, scr3_prestige
+}
+
+void Game_main::mark_sub_tab(int number) {
+    vkl_active->set_x(first_sub_tab_x + sub_tab_step * (number - 1));
+}
