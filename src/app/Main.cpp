@@ -46,7 +46,7 @@ void Main::init(platform::Stage& stage) {
     init_state_holders();
     now_date_time = host().clock.wall_ms();
     main_param::init();
-    // PLUG load
+    if (!saved_game_.load()) Game_main::show_help_first = main_param::have_file_save;
 
     game = &add<Game_main>();
     if (analytics_use == 1) host().analytics.start_session(main_param::analytics_id);
@@ -62,13 +62,13 @@ void Main::onEnterFrame() {
     L_scr_4::enterframe();
     if (++timer_save >= autosave_period_frames) {
         timer_save = 0;
-        // PLUG save
+        saved_game_.save();
     }
     game->onEnterFrame();
 }
 
 void Main::quit() {
-    // PLUG save
+    saved_game_.save();
 }
 
 void Main::activate() {

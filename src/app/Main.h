@@ -2,6 +2,7 @@
 
 #include "Uni_core/TextTooltip.h"
 #include "platform/display/stage.h"
+#include "save_load/SavedGame.h"
 #include "shell/Main_state.h"
 
 class Game_main;
@@ -25,6 +26,7 @@ private:
     bool onStageOrientationChange(platform::Orientation target) override;
     static void up_mouse();
 
+    SavedGame saved_game_;
     Game_main* game = nullptr;
     int timer_save = 0;  ///< Active frames since the last autosave.
 };
