@@ -31,6 +31,12 @@ struct L_prestige {
 
     /// The pearls that the player is shown.
     static double balance() { return now_count_prestige2 + bonus_count_prestige; }
+    /// Books a purchase that the caller has found affordable. Bonus pearls are never taken, so where they
+    /// help to pay, the pearls in hand fall below zero.
+    static void spend(double price) {
+        spend_count_prestige += price;
+        now_count_prestige2 -= price;
+    }
 
     /// The field above that a purchase of the upgrade raises by one.
     static int& level_field(PearlUpgrade upgrade);
