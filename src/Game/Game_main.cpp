@@ -7,6 +7,9 @@
 #include "Game/dialogs/little_window.h"
 #include "Game/menu/menu_sprite.h"
 #include "Game/mine/scr1_sprite.h"
+#include "Game/planet/info_about_ess.h"
+#include "Game/planet/planet_message.h"
+#include "Game/planet/planet_scr.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_prestige.h"
 #include "Logic/planet/L_essenc.h"
@@ -43,7 +46,8 @@ void Game_main::InitScreen() {
     }
     tab_click(Tab::mine);
     if (std::exchange(show_help_first, 0) == 1) show_help();
-    fps_text2 = &add_label("", {205, 0, 60, 20}, {.color = ink::white, .align = Align::left, .outline = ink::brown});
+    fps_text2 =
+        &add_label("", {205, 0, 60, 20}, {.color = ink::white, .align = Align::left, .outline = ink::brown});
     fps_text2->visible = false;
 }
 
@@ -86,15 +90,15 @@ void Game_main::add_windows() {
     g_fon = &add_backdrop([] { Buy_new_kirka::visible = 0; });
     // PLUG buy_new_kirka
 
-    // PLUG scr_planet
+    scr_planet = &add_hidden_screen<planet_scr>({0, 0});
 
     // PLUG jevel_scr
 
-    // PLUG scr_no_planet
+    scr_no_planet = &add_hidden_screen<planet_message>({0, 0});
 
     // PLUG scr_help
 
-    // PLUG _info_about_ess
+    _info_about_ess = &add_hidden_screen<info_about_ess>({0, 0});
 
     // PLUG bonus_12h, bonus_ad2h, bonus_get_12, get_free_worker, mine_scr
 
@@ -158,7 +162,7 @@ void Game_main::reset_all_screens_when_we_press_any_button() {
 
     // PLUG hide scr3, scr3_prestige
 
-    // PLUG hide scr_planet
+    scr_planet->visible = false;
 
     // PLUG hide jevel_scr
 
@@ -201,12 +205,12 @@ void Game_main::but4_click() {
 
 void Game_main::button5_clicl() {
     if (!planet_is_open()) {
-        // PLUG scr_no_planet
+        scr_no_planet->visible = true;
         return;
     }
     select(Tab::planet);
     L_essenc::open_es_scr = 1;
-    // PLUG scr_planet
+    scr_planet->open();
 }
 
 void Game_main::button6_clicl() {

@@ -3,6 +3,7 @@
 #include "Game/dialogs/little_window.h"
 #include "Game/menu/menu_sprite.h"
 #include "Game/mine/scr1_sprite.h"
+#include "Game/planet/planet_scr.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_new_gem_idle.h"
 #include "Logic/planet/L_planet.h"
@@ -97,7 +98,8 @@ void Game_main::update_tab_screens() {
     // PLUG scr3 ef
 
     if (scr_menu->visible) scr_menu->enterframe();
-    // PLUG fusion page's ef, scr_planet ef
+    // PLUG fusion page's ef
+    if (scr_planet->visible) scr_planet->ef();
 }
 
 void Game_main::update_shop() {
@@ -109,6 +111,6 @@ void Game_main::follow_requests() {
         idle_no_ad->visible = true;
         main_param::pause_now = 1;
     }
-    // PLUG planet_scr::cross_yakor
+    if (std::exchange(planet_scr::cross_yakor, 0) == 1) tab_click(Tab::mine);
     if (std::exchange(main_param::click_prestig, 0) == 1) tab_click(Tab::mine);
 }
