@@ -1,11 +1,12 @@
 #include "support/game_test.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "Uni_core/Assets.h"
 #include "platform/numbers.h"
 #include "shell/q.h"
 #include "support/rules_fixture.h"
+#include "support/screenshots.h"
 
 using platform::PixelRect;
 using platform::SceneItem;
@@ -159,11 +160,7 @@ void Tour::inspect(const std::string& name) {
         }
     }
     EXPECT_THAT(Assets::names_without_picture, testing::IsSubsetOf({"", "menu_button_litl_hover"}));
-
-    if (const char* folder = std::getenv("GLIMMERDEEP_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(game->save_screenshot(std::filesystem::path(folder) / (name + "-" + name_of(GetParam()) + ".png")));
-    }
+    leave_screenshot(game->stage, name + "-" + name_of(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(every_setting()),
