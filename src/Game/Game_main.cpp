@@ -10,6 +10,7 @@
 #include "Game/planet/info_about_ess.h"
 #include "Game/planet/planet_message.h"
 #include "Game/planet/planet_scr.h"
+#include "Game/shop/buy_new_kirka_sprite.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_prestige.h"
 #include "Logic/planet/L_essenc.h"
@@ -88,7 +89,7 @@ void Game_main::add_bars() {
 
 void Game_main::add_windows() {
     g_fon = &add_backdrop([] { Buy_new_kirka::visible = 0; });
-    // PLUG buy_new_kirka
+    buy_new_kirka = &add_hidden_screen<buy_new_kirka_sprite>({5, 45});
 
     scr_planet = &add_hidden_screen<planet_scr>({0, 0});
 

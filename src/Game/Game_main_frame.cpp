@@ -4,6 +4,7 @@
 #include "Game/menu/menu_sprite.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/planet/planet_scr.h"
+#include "Game/shop/buy_new_kirka_sprite.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_new_gem_idle.h"
 #include "Logic/planet/L_planet.h"
@@ -103,7 +104,9 @@ void Game_main::update_tab_screens() {
 }
 
 void Game_main::update_shop() {
-    // PLUG buy_new_kirka
+    const bool open = Buy_new_kirka::visible == 1;
+    if (open) buy_new_kirka->ef();
+    buy_new_kirka->visible = open;
 }
 
 void Game_main::follow_requests() {

@@ -1,5 +1,6 @@
 #include "Game/Game_main.h"
 #include "Game/mine/scr1_sprite.h"
+#include "Game/shop/buy_new_kirka_sprite.h"
 
 void Game_main::show_meteorite_find() {
     // PLUG meteorite counter
@@ -22,7 +23,8 @@ void Game_main::show_auto_sale(int /*kind*/) {
 }
 
 void Game_main::refresh_offers() {
-    // PLUG gem upgrades, shop
+    // PLUG gem upgrades
+    if (buy_new_kirka->visible) buy_new_kirka->Redraw();
 }
 
 void Game_main::refresh_factory() {

@@ -2,6 +2,7 @@
 
 #include "Game/Game_main.h"
 #include "Game/common/looks.h"
+#include "Game/shop/buy_new_kirka_sprite.h"
 #include "Logic/L_scr_1.h"
 #include "Logic/show_res.h"
 #include "platform/chance_and_time.h"
@@ -74,8 +75,9 @@ void scr1_sprite::add_buttons() {
 void scr1_sprite::add_find_slots() {
     // In a container of their own the pictures would take taps meant for the mine beneath.
     for (FindSlot& slot : find_slots_) {
-        slot.amount = &add_label("", {0, 0, 170, 50},
-                                 {.size = 26, .color = ink::white, .align = Align::right, .outline = ink::brown});
+        slot.amount =
+            &add_label("", {0, 0, 170, 50},
+                       {.size = 26, .color = ink::white, .align = Align::right, .outline = ink::brown});
         slot.gem = &add_image(gem_picture(1), {mine.x, mine.y});
         slot.critical_mark = &add_image("crit", {mine.x, mine.y});
         slot.amount->alpha = slot.gem->g()->alpha = slot.critical_mark->g()->alpha = 0;
@@ -133,7 +135,7 @@ void scr1_sprite::float_miss(double anchor_x) {
 }
 
 void scr1_sprite::up_kirka_scr1() {
-    // PLUG buy_new_kirka
+    Game_main::buy_new_kirka->open_for(0);
 }
 
 void scr1_sprite::mine_upd_button_click() {
