@@ -14,6 +14,7 @@
 #include "Logic/Kirka.h"
 #include "Logic/L_prestige.h"
 #include "Logic/planet/L_essenc.h"
+#include "Uni_core/TextTooltip.h"
 #include "platform/host.h"
 #include "shell/Main_state.h"
 #include "shell/main_param.h"
@@ -83,7 +84,9 @@ void Game_main::add_sub_tabs() {
 void Game_main::add_bars() {
     tab_bar_ = &add_screen<Tab_bar>({0, 0}, [this](Tab tab) { tab_click(tab); });
     many_text = &add_label("", {300, 5, 240, 40}, {.size = 26, .color = ink::green, .outline = ink::white});
-    add_button({"go_menu_button"}, {590, 0}, click_button_menu);
+    const Uni_button& button_menu = add_button({"go_menu_button"}, {590, 0}, click_button_menu);
+    Main_hints::myTextTooltip.Register(*many_text, text(Text::hint_money));
+    Main_hints::myTextTooltip.Register(*button_menu.g(), text(Text::hint_menu));
     switches_ = &add_screen<Sound_switches>({505, 0});
 }
 

@@ -23,6 +23,10 @@ enum class Text : int {
     auto_sell_good_price = 9,  ///< "auto sell \rat a good price"
     auto_sell_any_price = 10,  ///< "auto sell \rat any price"
 
+    // Hints, which screens register and nothing shows
+    hint_money = 125,  ///< "Your money"
+    hint_menu = 126,   ///< "Menu"
+
     // Workers and the free-worker offer
     workers_count = 11,          ///< "Workers("
     workers_have_earned = 12,    ///< "have earned for you "

@@ -28,6 +28,10 @@ constexpr Wording<Text> table[] = {
     {Text::auto_sell_any_price, "auto sell \rat any price", "автопродажа \rпо любой цене",
      "autoventa \ra cualquier precio"},
 
+    // Hints
+    {Text::hint_money, "Your money", "Ваши деньги", "Tu dinero"},
+    {Text::hint_menu, "Menu", "Меню", "Menú"},
+
     // Workers and the free-worker offer
     {Text::workers_count, "Workers(", "Рабочие(", "Obreros("},
     {Text::workers_have_earned, "have earned for you ", "заработали вам ", "han ganado para tí "},

@@ -1,4 +1,4 @@
-// glimmerdeep-drive: plays the real game headless, by commands on standard input. See docs/driver.md.
+// glimmerdeep-drive: plays the real game headless, by commands on standard input. See docs/headless.md.
 
 #include <csignal>
 #include <cstdint>
@@ -35,7 +35,8 @@ Options read_options(std::span<char* const> arguments) {
         {{"--home", [&](auto value) { setup.home = value; }},
          {"--size", [&](auto value) { options.size = platform::parse_screen_size(value); }},
          {"--lang", [&](auto value) { setup.language = value; }},
-         {"--clock", [&](auto value) { setup.wall_ms = static_cast<double>(whole_number<std::int64_t>(value)); }},
+         {"--clock",
+          [&](auto value) { setup.wall_ms = static_cast<double>(whole_number<std::int64_t>(value)); }},
          {"--seed", [&](auto value) { setup.seed = whole_number<std::uint64_t>(value); }},
          {.name = "--consent", .flag = &setup.wants_consent},
          {.name = "--help", .flag = &options.help}});
