@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/AD_and_bonus/scr2_get_free_worker.h"
+#include "Game/AD_and_bonus/scr_new_gem_idle.h"
+#include "Game/AD_and_bonus/show_bonus_idle_scr.h"
 #include "Game/common/Sound_switches.h"
 #include "Game/common/looks.h"
 #include "Game/dialogs/little_window.h"
@@ -104,14 +107,17 @@ void Game_main::add_windows() {
 
     _info_about_ess = &add_hidden_screen<info_about_ess>({0, 0});
 
-    // PLUG bonus_12h, bonus_ad2h, bonus_get_12, get_free_worker, mine_scr
+    // PLUG bonus_12h, bonus_ad2h, bonus_get_12
+    get_free_worker = &add_hidden_screen<scr2_get_free_worker>({45, 50});
+    // PLUG mine_scr
 
     // PLUG option_scr
 
     // PLUG whatsnew_scr
 
     little_window_scr = &add_hidden_screen<little_window>({0, 0});
-    // PLUG scr_gem_idle, idle_bonus
+    scr_gem_idle = &add_hidden_screen<scr_new_gem_idle>({45, 50});
+    idle_bonus = &add_hidden_screen<show_bonus_idle_scr>({170, 120});
     idle_no_ad = &add_hidden_screen<no_adver>({0, 0});
     scr_menu = &add_screen<menu_sprite>({0, 0});
 }

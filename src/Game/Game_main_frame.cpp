@@ -1,3 +1,6 @@
+#include "Game/AD_and_bonus/scr2_get_free_worker.h"
+#include "Game/AD_and_bonus/scr_new_gem_idle.h"
+#include "Game/AD_and_bonus/show_bonus_idle_scr.h"
 #include "Game/Game_main.h"
 #include "Game/common/Sound_switches.h"
 #include "Game/dialogs/little_window.h"
@@ -68,7 +71,23 @@ void Game_main::update_left_column() {
 }
 
 void Game_main::update_overlays() {
-    // PLUG away-time screen, free-worker offer, extra-jewels award
+    scr_gem_idle->visible = L_new_gem_idle::visible_it == 1;
+    if (scr_gem_idle->visible) {
+        main_param::pause_now = 1;
+        // PLUG mine_scr hidden
+    }
+
+    get_free_worker->visible = main_param::get_free_worker_scr == 1;
+    if (get_free_worker->visible) get_free_worker->ef();
+
+    idle_bonus->visible = L_new_gem_idle::show_bonus == 1;
+    if (idle_bonus->visible) {
+        main_param::no_ad = 0;
+        scr_gem_idle->click_ok();
+        main_param::pause_now = 1;
+        idle_bonus->new_award();
+        idle_bonus->ef();
+    }
 
     idle_no_ad->visible = false;
     g_fon->visible = main_param::show_help == 1 || main_param::get_free_worker_scr == 1 ||

@@ -1,3 +1,4 @@
+#include "Game/AD_and_bonus/scr_new_gem_idle.h"
 #include "Game/Game_main.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
@@ -32,7 +33,7 @@ void Game_main::refresh_factory() {
 }
 
 void Game_main::lay_out_away_time() {
-    // PLUG away-time screen
+    scr_gem_idle->reinit();
 }
 
 void Game_main::reset_workers_list() {

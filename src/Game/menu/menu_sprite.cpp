@@ -1,5 +1,6 @@
 #include "Game/menu/menu_sprite.h"
 
+#include "Game/AD_and_bonus/scr_new_gem_idle.h"
 #include "Game/Game_main.h"
 #include "Game/common/Sound_switches.h"
 #include "Game/common/looks.h"
@@ -33,7 +34,7 @@ void menu_sprite::InitScreen() {
 }
 
 void menu_sprite::b1_click() {
-    // PLUG scr_gem_idle show_but
+    Game_main::scr_gem_idle->show_but();
     visible = false;
     main_param::pause_now = 0;
     Game_main::scr1->main_bonuses();
