@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "Game/AD_and_bonus/bonus_12_h_main.h"
+#include "Game/AD_and_bonus/gift_windows.h"
 #include "Game/AD_and_bonus/scr2_get_free_worker.h"
 #include "Game/AD_and_bonus/scr_new_gem_idle.h"
 #include "Game/AD_and_bonus/show_bonus_idle_scr.h"
 #include "Game/common/Sound_switches.h"
 #include "Game/common/looks.h"
+#include "Game/dialogs/Whatsnew.h"
+#include "Game/dialogs/gdrp_scr_sprite.h"
 #include "Game/dialogs/little_window.h"
+#include "Game/help/help_scr_1.h"
 #include "Game/menu/menu_sprite.h"
+#include "Game/mine/Mine_update_scr.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/planet/info_about_ess.h"
 #include "Game/planet/planet_message.h"
@@ -103,17 +109,19 @@ void Game_main::add_windows() {
 
     scr_no_planet = &add_hidden_screen<planet_message>({0, 0});
 
-    // PLUG scr_help
+    scr_help = &add_screen<help_scr_1>({0, 0});
 
     _info_about_ess = &add_hidden_screen<info_about_ess>({0, 0});
 
-    // PLUG bonus_12h, bonus_ad2h, bonus_get_12
+    bonus_12h = &add_hidden_screen<bonus_12_h_main>({120, 100});
+    bonus_ad2h = &add_hidden_screen<bonus_ad_2hour>({180, 90});
+    bonus_get_12 = &add_hidden_screen<bonus_12_hour>({180, 90});
     get_free_worker = &add_hidden_screen<scr2_get_free_worker>({45, 50});
-    // PLUG mine_scr
+    mine_scr = &add_hidden_screen<Mine_update_scr>({0, 30});
 
     // PLUG option_scr
 
-    // PLUG whatsnew_scr
+    whatsnew_scr = &add_screen<Whatsnew>({0, 0});
 
     little_window_scr = &add_hidden_screen<little_window>({0, 0});
     scr_gem_idle = &add_hidden_screen<scr_new_gem_idle>({45, 50});
@@ -123,7 +131,7 @@ void Game_main::add_windows() {
 }
 
 void Game_main::show_gdrp() {
-    // PLUG gdrp_scr
+    gdrp_scr = &add_screen<gdrp_scr_sprite>({0, 0});
 }
 
 void Game_main::click_button_menu() {
@@ -150,7 +158,7 @@ void Game_main::restart_cards() {
 
 void Game_main::show_help() {
     Main_state::log_event("show_help");
-    // PLUG scr_help opens
+    scr_help->open();
 }
 
 void Game_main::show_litle_window(std::string_view message, int special) {

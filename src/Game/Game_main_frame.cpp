@@ -1,3 +1,5 @@
+#include "Game/AD_and_bonus/bonus_12_h_main.h"
+#include "Game/AD_and_bonus/gift_windows.h"
 #include "Game/AD_and_bonus/scr2_get_free_worker.h"
 #include "Game/AD_and_bonus/scr_new_gem_idle.h"
 #include "Game/AD_and_bonus/show_bonus_idle_scr.h"
@@ -5,6 +7,7 @@
 #include "Game/common/Sound_switches.h"
 #include "Game/dialogs/little_window.h"
 #include "Game/menu/menu_sprite.h"
+#include "Game/mine/Mine_update_scr.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/planet/planet_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
@@ -74,7 +77,7 @@ void Game_main::update_overlays() {
     scr_gem_idle->visible = L_new_gem_idle::visible_it == 1;
     if (scr_gem_idle->visible) {
         main_param::pause_now = 1;
-        // PLUG mine_scr hidden
+        mine_scr->visible = false;
     }
 
     get_free_worker->visible = main_param::get_free_worker_scr == 1;
@@ -96,7 +99,10 @@ void Game_main::update_overlays() {
 }
 
 void Game_main::update_open_windows() {
-    // PLUG mine_scr, gift windows
+    if (mine_scr->visible) mine_scr->ef();
+    if (bonus_12h->visible) bonus_12h->ef();
+    if (bonus_ad2h->visible) bonus_ad2h->ef();
+    if (bonus_get_12->visible) bonus_get_12->ef();
 
     // PLUG scr4
 }

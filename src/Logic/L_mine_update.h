@@ -22,6 +22,19 @@ struct L_mine_update {
     static void calculate();
     /// Pays the licences that have come due, at most five at a time.
     static void credit_licences();
+    /// Negative while a licence that has come due waits for the next return to the game.
+    static double time_to_licence_ms();
+    /// Pulls a stamp in the future back to now.
+    static void correct_licence_clock();
+
+    /// The money that an upgrade's next level costs.
+    static double get_number_price(int upgrade);
+    /// The licences that it costs besides.
+    static int price_licens(int upgrade);
+    static bool has_licences_for(int upgrade) { return papers_now >= price_licens(upgrade); }
+    static bool can_buy(int upgrade);
+    /// Buys the next level, if the player can pay for it.
+    static void buy(int upgrade);
 
     /// What every find is multiplied by.
     static double factor() { return 1 + temp_percents * 0.01; }

@@ -7,7 +7,7 @@
 class Award_panel : public Screen {
 public:
     /// Turns the shine.
-    void ef() { shine_->ef(); }
+    virtual void ef() { shine_->ef(); }
 
 protected:
     void add_parchment(std::string_view title, int title_lines = 1);

@@ -1,7 +1,9 @@
 #include "Game/mine/scr1_sprite.h"
 
+#include "Game/AD_and_bonus/bonus_12_h_main.h"
 #include "Game/Game_main.h"
 #include "Game/common/looks.h"
+#include "Game/mine/Mine_update_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
 #include "Logic/L_scr_1.h"
 #include "Logic/show_res.h"
@@ -139,11 +141,13 @@ void scr1_sprite::up_kirka_scr1() {
 }
 
 void scr1_sprite::mine_upd_button_click() {
-    // PLUG mine_scr
+    Game_main::mine_scr->visible = true;
+    Game_main::mine_scr->redraw_one();
 }
 
 void scr1_sprite::bonus_button_time_12h_click() {
-    // PLUG bonus_12h
+    Game_main::bonus_12h->visible = true;
+    Game_main::bonus_12h->ef();
 }
 
 void scr1_sprite::click_button_option() {
