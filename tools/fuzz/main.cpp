@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/HeadlessGame.h"
+#include "late_game/late_game.h"
 #include "platform/storage/amf3_reader.h"
 #include "record_mutator.h"
 #include "shell/main_param.h"
@@ -51,21 +52,22 @@ void play(HeadlessGame& game) {
     game.shell.quit();
 }
 
-platform::amf3::Value new_game_record() {
+platform::amf3::Value late_game_record() {
     const TemporaryHome home;
     const HeadlessGame game({.home = home.path()}, screen_width, screen_height);
+    set_up_late_game();
     return platform::amf3::decode(save_record::encode());
 }
 
-/// The input as a record to build on; a new game's when it is none.
+/// The input as a record to build on; a late game's when it is none.
 platform::amf3::Value record_in(platform::Bytes input) {
     try {
         platform::amf3::Value record = platform::amf3::decode(input);
         if (save_record::is_marked(record)) return record;
     } catch (const platform::amf3::DecodeError&) {
     }
-    static const platform::amf3::Value new_game = new_game_record();
-    return new_game;
+    static const platform::amf3::Value late_game = late_game_record();
+    return late_game;
 }
 
 }  // namespace
