@@ -9,6 +9,8 @@
 #include "Game/menu/menu_sprite.h"
 #include "Game/mine/Mine_update_scr.h"
 #include "Game/mine/scr1_sprite.h"
+#include "Game/planet/essenc_page_scr.h"
+#include "Game/planet/kirka_page_scr.h"
 #include "Game/planet/planet_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
 #include "Logic/Kirka.h"
@@ -44,7 +46,7 @@ void Game_main::onEnterFrame() {
     update_open_windows();
     if (++qcv >= take_out_period_frames) {
         qcv = 0;
-        // PLUG kirka_page_scr ef
+        scr_planet->kirk_scr->ef();
     }
     update_money();
     if (++qcv2 >= stock_period_frames) {
@@ -124,7 +126,7 @@ void Game_main::update_tab_screens() {
     // PLUG scr3 ef
 
     if (scr_menu->visible) scr_menu->enterframe();
-    // PLUG fusion page's ef
+    scr_planet->ecc_scr->ef();
     if (scr_planet->visible) scr_planet->ef();
 }
 

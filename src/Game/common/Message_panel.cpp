@@ -15,7 +15,9 @@ void Message_panel::InitScreen() {
         if (backdrop_ == Backdrop::closes) click_ok();
     });
     add_image("award_fon_1", corner);
-    text_1 = &add_label(first_text_, text_box);
+    // Without it a tap on the panel would go through to the backdrop.
+    add_tap_area({corner.x, corner.y, 300, 230});
+    text_1 = &add_label(first_text_, text_box, {.size = text_size_});
     picture_ = &add_image("", corner);
     add_button(look::small_green, {corner.x + 105, corner.y + 170}, "Ok", [this] { click_ok(); });
 }

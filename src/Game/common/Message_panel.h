@@ -10,8 +10,8 @@ class Message_panel : public Screen {
 public:
     enum class Backdrop { inert, closes };
 
-    explicit Message_panel(std::string first_text, Backdrop backdrop = Backdrop::inert)
-        : first_text_(std::move(first_text)), backdrop_(backdrop) {}
+    explicit Message_panel(std::string first_text, Backdrop backdrop = Backdrop::inert, int text_size = 16)
+        : first_text_(std::move(first_text)), backdrop_(backdrop), text_size_(text_size) {}
 
     /// Shows the panel with another text.
     void show(std::string_view message);
@@ -25,6 +25,7 @@ protected:
 private:
     std::string first_text_;
     Backdrop backdrop_;
+    int text_size_;
     Label* text_1 = nullptr;
     Uni_image* picture_ = nullptr;
 };

@@ -23,3 +23,9 @@ private:
         set_picture(pickaxe_picture(pickaxe_for_amulets, "_110"), {95, 64});
     }
 };
+
+/// The notice that there are too few essences to fuse.
+class essenc_page_alert : public Message_panel {
+public:
+    essenc_page_alert() : Message_panel(text(Text::not_enough_to_fuse), Backdrop::inert, 20) {}
+};

@@ -1,5 +1,7 @@
 #include "Game/planet/planet_scr.h"
 
+#include "Game/planet/essenc_page_scr.h"
+#include "Game/planet/kirka_page_scr.h"
 #include "Game/planet/planet_message.h"
 #include "Logic/Kirka.h"
 #include "Logic/planet/L_planet.h"
@@ -15,17 +17,20 @@ void planet_scr::InitScreen() {
 }
 
 void planet_scr::add_sub_screens() {
-    // PLUG ecc_scr, kirk_scr
+    ecc_scr = &add_hidden_screen<essenc_page_scr>({0, 0});
+    kirk_scr = &add_hidden_screen<kirka_page_scr>({0, 0});
 
     // PLUG plan_scr
 
     no_kirk_scr = &add_hidden_screen<no_kirk>({0, 0});
     // PLUG _buy_new_ess, _get_new_ess_scr
+    scr_message = &add_hidden_screen<planet_message>({0, 0});
 }
 
 void planet_scr::open() {
     visible = true;
-    // PLUG hide ecc_scr, kirk_scr
+    ecc_scr->visible = false;
+    kirk_scr->visible = false;
     no_kirk_scr->visible = false;
     // PLUG hide plan_scr
 }
@@ -35,15 +40,22 @@ void planet_scr::ef() {
 }
 
 void planet_scr::refresh_essences() {
-    // PLUG kirk_scr, ecc_scr
+    kirk_scr->redraw();
+    ecc_scr->zone->repos();
+}
+
+void planet_scr::show_message(std::string_view message) {
+    scr_message->show(message);
 }
 
 void planet_scr::left_button_click() {
-    // PLUG ecc_scr
+    ecc_scr->visible = true;
+    ecc_scr->redraw();
 }
 
 void planet_scr::center_button_click() {
-    // PLUG kirk_scr
+    kirk_scr->visible = true;
+    kirk_scr->redraw();
 }
 
 void planet_scr::right_button_click() {

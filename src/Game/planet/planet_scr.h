@@ -30,6 +30,7 @@ public:
     void ef();
     /// Brings the fusion page, the insertion page and its pick list in line with newly drawn essences.
     void refresh_essences();
+    void show_message(std::string_view message);
 
 private:
     void InitScreen() override;
@@ -42,6 +43,7 @@ private:
     void buy_new_ess_click();
 
     no_kirk* no_kirk_scr = nullptr;  ///< Says that the amulets are locked.
+    planet_message* scr_message = nullptr;
 
     static inline const platform::Restartable restartable{cross_yakor};
 };

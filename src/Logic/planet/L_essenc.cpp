@@ -1,5 +1,7 @@
 #include "Logic/planet/L_essenc.h"
 
+#include <algorithm>
+
 #include "Logic/planet/L_planet.h"
 
 namespace {
@@ -35,6 +37,10 @@ void L_essenc::set_bonus_array() {
             if (multiplier != 1) essenc_array[kind].bonus_array[slot] = multiplier;
         }
     }
+}
+
+int L_essenc::discovered_count() {
+    return static_cast<int>(std::ranges::count(essenc_array, 1, &essenc_array_item::open));
 }
 
 double L_essenc::strength(int essence, int slot) {

@@ -24,6 +24,9 @@ struct L_essenc {
     /// Writes the fixed multipliers other than 1 into the records.
     static void set_bonus_array();
 
+    /// The discovered kinds are 1 to this.
+    static int discovered_count();
+
     /// The multiplier of an essence kind for slot 1 to 6, raised by the Neptune amulet.
     static double strength(int essence, int slot);
 
