@@ -32,13 +32,13 @@ kirka_page_scr& page() {
 }  // namespace
 
 void kirka_planet_item::InitScreen() {
-    add_panel({0, 0, 570, 115});
+    add_panel({0, 0, 570, 115}, 2, Uni_quad::default_frame, 0xF6E5BA);
     add_image(pickaxe_picture(nomer, "_110"), {4, 3});
     add_label("#" + std::to_string(nomer), {7, 4, 60, 24}, number_on_picture(18));
     add_label(text(Text::basic_mining), {116, 3, 160, 18}, {.size = 14, .color = ink::brown});
     chances_ = &add_screen<Gem_slots>({120, 21}, chance_slots);
 
-    add_panel(essence_slot, 2, Uni_quad::default_frame, 0xE2C383);
+    add_panel(essence_slot);
     essence_ = &add_image("", {essence_slot.x + 2, essence_slot.y + 2});
     add_tap_area(essence_slot, [this] { but_new_es_click(); });
 

@@ -4,6 +4,7 @@
 #include "Game/common/Drag_zone.h"
 #include "Game/common/Gem_slots.h"
 #include "Game/common/looks.h"
+#include "Game/planet/info_about_ess.h"
 #include "Logic/Kirka.h"
 #include "Logic/pickaxe_shop.h"
 #include "shell/main_param.h"
@@ -80,5 +81,5 @@ void buy_new_kirka_card::click_button() {
 
 void buy_new_kirka_card::mouse_ess_click() {
     if (grid_.mouse_mode_10px || Kirka::open_kirk[nomer] == 0) return;
-    // PLUG _info_about_ess open
+    Game_main::_info_about_ess->open(nomer);
 }
