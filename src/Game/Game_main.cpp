@@ -7,8 +7,10 @@
 #include "Game/AD_and_bonus/scr2_get_free_worker.h"
 #include "Game/AD_and_bonus/scr_new_gem_idle.h"
 #include "Game/AD_and_bonus/show_bonus_idle_scr.h"
+#include "Game/Jevel_factory/Jevel_main_scr.h"
 #include "Game/common/Sound_switches.h"
 #include "Game/common/looks.h"
+#include "Game/dialogs/Option_scr.h"
 #include "Game/dialogs/Whatsnew.h"
 #include "Game/dialogs/gdrp_scr_sprite.h"
 #include "Game/dialogs/little_window.h"
@@ -105,7 +107,7 @@ void Game_main::add_windows() {
 
     scr_planet = &add_hidden_screen<planet_scr>({0, 0});
 
-    // PLUG jevel_scr
+    jevel_scr = &add_hidden_screen<Jevel_main_scr>({0, 0});
 
     scr_no_planet = &add_hidden_screen<planet_message>({0, 0});
 
@@ -119,7 +121,7 @@ void Game_main::add_windows() {
     get_free_worker = &add_hidden_screen<scr2_get_free_worker>({45, 50});
     mine_scr = &add_hidden_screen<Mine_update_scr>({0, 30});
 
-    // PLUG option_scr
+    option_scr = &add_hidden_screen<Option_scr>({0, 0});
 
     whatsnew_scr = &add_screen<Whatsnew>({0, 0});
 
@@ -182,7 +184,7 @@ void Game_main::reset_all_screens_when_we_press_any_button() {
 
     scr_planet->visible = false;
 
-    // PLUG hide jevel_scr
+    jevel_scr->visible = false;
 
     for (Widget* widget : sub_tab_widgets_) widget->set_visible(false);
 }
@@ -234,7 +236,7 @@ void Game_main::button5_clicl() {
 void Game_main::button6_clicl() {
     if (Kirka::open_kirk[pickaxe_for_factory] != 1) return show_litle_window(text(Key::factory_locked), 1);
     select(Tab::factory);
-    // PLUG jevel_scr
+    jevel_scr->open();
 }
 
 void Game_main::vkl1_click() {

@@ -1,5 +1,6 @@
 #include "Game/AD_and_bonus/scr_new_gem_idle.h"
 #include "Game/Game_main.h"
+#include "Game/Jevel_factory/Jevel_main_scr.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
 
@@ -29,7 +30,7 @@ void Game_main::refresh_offers() {
 }
 
 void Game_main::refresh_factory() {
-    // PLUG factory
+    jevel_scr->redraw_f();
 }
 
 void Game_main::lay_out_away_time() {

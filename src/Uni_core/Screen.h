@@ -51,6 +51,11 @@ struct ButtonLook {
         look.caption_size = size;
         return look;
     }
+    constexpr ButtonLook without_pressed_picture() const {
+        ButtonLook look = *this;
+        look.pressed = {};
+        return look;
+    }
 };
 
 using Label = Uni_core_plain_text;

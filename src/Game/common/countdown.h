@@ -9,6 +9,8 @@ namespace countdown {
 std::string hours_minutes_seconds(double ms);
 /// "11:5"
 std::string hours_minutes(double ms);
+/// "01:59:05"
+std::string clock_face(double ms);
 /// "29min 5sec"
 std::string minutes_seconds(double ms);
 

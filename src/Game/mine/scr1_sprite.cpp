@@ -3,6 +3,7 @@
 #include "Game/AD_and_bonus/bonus_12_h_main.h"
 #include "Game/Game_main.h"
 #include "Game/common/looks.h"
+#include "Game/dialogs/Option_scr.h"
 #include "Game/mine/Mine_update_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
 #include "Logic/L_scr_1.h"
@@ -151,7 +152,7 @@ void scr1_sprite::bonus_button_time_12h_click() {
 }
 
 void scr1_sprite::click_button_option() {
-    // PLUG option_scr
+    Game_main::option_scr->visible = true;
     Main_state::log_event("click_option");
 }
 

@@ -60,7 +60,6 @@ void Factory_logick::ef() {
 }
 
 void Factory_logick::calculate_per_sec_function(double sec_time) {
-    total_money_earned = 0;
     calculate();
     int kind = 0;
     for (int workshop = 1; workshop <= open_tseh; ++workshop) {
@@ -71,8 +70,13 @@ void Factory_logick::calculate_per_sec_function(double sec_time) {
         calculate_per_sec[workshop] = 0;
         kind = best_kind_in_stock();
         if (kind != 0) work_gems(workshop, kind, sec_time);
-        total_money_earned += count_of_total_earn_array[workshop];
     }
+    count_total_earned();
+}
+
+void Factory_logick::count_total_earned() {
+    const auto first = count_of_total_earn_array.begin() + 1;
+    total_money_earned = std::accumulate(first, first + open_tseh, 0.0);
 }
 
 void Factory_logick::work_gems(int workshop, int kind, double seconds) {
@@ -111,10 +115,9 @@ void Factory_logick::calculate() {
     calculate_count_of_person();
     calculate_speed_array = {};
     for (int workshop = 1; workshop <= open_tseh; ++workshop) {
-        calculate_speed_array[workshop] =
-            count_of_person_per_tseh_array[workshop] * base_speed[workshop] * effect *
-            (1 + std::pow(workshop_level_growth, level_of_tseh_array[workshop])) *
-            (1 + bonus_total(FactoryBonus::speed) * 0.01);
+        calculate_speed_array[workshop] = count_of_person_per_tseh_array[workshop] * base_speed[workshop] *
+                                          effect * (1 + level_speed_bonus(workshop)) *
+                                          (1 + bonus_total(FactoryBonus::speed) * 0.01);
     }
 }
 
@@ -151,6 +154,17 @@ double Factory_logick::bonus_steps(FactoryBonus bonus) {
 
 double Factory_logick::bonus_total(FactoryBonus bonus) {
     return bonus_steps(bonus) * levels_step_array[static_cast<int>(bonus)];
+}
+
+double Factory_logick::bonus_divisor(FactoryBonus bonus) {
+    const int kind = static_cast<int>(bonus);
+    const double step = levels_step_array[kind];
+    return std::pow(3 * step, levels_facory_array_3[kind]) * std::pow(2 * step, levels_facory_array_2[kind]) *
+           std::pow(step, levels_facory_array_1[kind]);
+}
+
+double Factory_logick::level_speed_bonus(int workshop) {
+    return std::pow(workshop_level_growth, level_of_tseh_array[workshop]);
 }
 
 double Factory_logick::income_factor() {

@@ -76,6 +76,8 @@ struct Factory_logick {
     static void calculate_count_of_person();
     /// Recounts the items made and raises the level to match.
     static void calculate_level();
+    /// Sums the open workshops' income into `total_money_earned`.
+    static void count_total_earned();
 
     /// Normal and professional staff together.
     static int staff_count();
@@ -83,6 +85,10 @@ struct Factory_logick {
     static double bonus_steps(FactoryBonus bonus);
     /// Those steps times what one is worth.
     static double bonus_total(FactoryBonus bonus);
+    /// What the bonuses of a price-cutting kind divide its prices by.
+    static double bonus_divisor(FactoryBonus bonus);
+    /// The share by which a workshop's level raises its speed; 1 is 100 %.
+    static double level_speed_bonus(int workshop);
     /// What a gem's mean price is multiplied by to give the income from one item.
     static double income_factor();
 

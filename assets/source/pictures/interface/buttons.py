@@ -147,7 +147,7 @@ WOODEN_BUTTONS = [
     ("menu_button_hover2", (120, 97), golden_tab),
     ("menu_button_hover2_150", (150, 97), golden_tab),
     ("menu_button_litl *_pressed", (200, 47), wooden_bar),
-    ("img97c8dd0a8a5bf80b23e9c29b731e2062 inside_workshop_pressedl inside_workshop_hoverl", (120, 50),
+    ("img97c8dd0a8a5bf80b23e9c29b731e2062 inside_workshop_pressedl inside_workshop_hoverl", (150, 36),
      wooden_bar),
     ("vkladka", (105, 37), partial(sub_tab, AMBER, lighter(GOLD, 0.3))),
     ("vkladka_unactive", (105, 37), partial(sub_tab, BOARD, None)),

@@ -1,0 +1,41 @@
+#include "Game/Jevel_factory/Personal_hire_scr.h"
+
+#include "Logic/Jevel_factory/Factory_logick.h"
+#include "shell/q.h"
+
+void Personal_hire_scr::interface_generated() {
+    sheet();
+    title(text(Key::hiring_title));
+    Top_text = &box({20, 102, 600, 32}, paper::well(), text(Key::staff_summary), plain(13));
+
+    box({20, 142, 170, 188}, paper::outline());
+    max_count_worker_text = &box({26, 148, 158, 76}, paper::well(), text(Key::max_workers), plain(16));
+    caption({24, 228, 162, 98}, text(Key::max_workers_note), plain(13));
+
+    caption({200, 138, 420, 26}, text(Key::employment), plain(16));
+    text_ptice_top = &offer(166, Key::regular_workers, Key::regular_efficiency, Key::price_1000, hire_click);
+    text_ptice_down =
+        &offer(252, Key::professionals, Key::professional_efficiency, Key::price_500, hire_click_2);
+    picture({592, 254, 26, 26}, factory_art::advert_mark);
+}
+
+Uni_pencil& Personal_hire_scr::offer(double top, Key name, Key efficiency, Key price,
+                                     const Callback& on_click) {
+    card({200, top, 420, 76});
+    caption({206, top + 12, 204, 26}, text(name), plain(16, Align::left));
+    caption({206, top + 39, 204, 24}, text(efficiency),
+            {.size = 14, .color = ink::green, .align = Align::left});
+    picture({526, top + 23, 30, 30}, "perl_s");
+    button({560, top + 14}, look::arrow_up, {}, on_click);
+    return caption({402, top + 18, 126, 40}, text(price), plain(14, Align::right));
+}
+
+void Personal_hire_scr::show_state() {
+    using namespace factory_purchases;
+    fill_in(*max_count_worker_text, Key::max_workers, "100", q::plain(staff_cap()));
+    const std::string staff = std::to_string(Factory_logick::staff_count());
+    const std::string percent = q::get_string_many(100 * Factory_logick::calculate_of_total_effect) + "%";
+    Top_text->new_text(with_value(with_value(text(Key::staff_summary), "200", staff), "25%", percent));
+    fill_in(*text_ptice_top, Key::price_1000, "1000", q::get_string_many(normal_workers_price()));
+    fill_in(*text_ptice_down, Key::price_500, "500", q::get_string_many(professionals_price()));
+}
