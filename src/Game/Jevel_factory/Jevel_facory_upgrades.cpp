@@ -26,7 +26,7 @@ void Jevel_facory_upgrades::interface_generated() {
 }
 
 void Jevel_facory_upgrades::block(int number, double left, Key placeholder) {
-    blocks_[number] = &box({left, 121, card_width, card_height}, card_look(0), text(placeholder), plain(17));
+    blocks_[number] = &box({left, 121, card_width, card_height}, card_look(0), text(placeholder), plain(16));
     blocks_[number]->make_button([this, number] { block_f(number); });
 }
 

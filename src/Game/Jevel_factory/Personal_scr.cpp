@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ButtonLook golden = look::push_button("menu_button_hover2_150", {}, 16, look::on_orange);
+constexpr ButtonLook golden = look::push_button("menu_button_hover2_150", {}, 15, look::on_orange);
 
 }  // namespace
 

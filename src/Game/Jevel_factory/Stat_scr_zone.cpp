@@ -16,8 +16,8 @@ void Stat_scr_zone_top::interface_generated() {
     Box_total_items = &box({390, 9, 180, 34}, paper::well(), text(Key::total_placeholder), plain(18));
     caption({6, 49, 360, 34}, text(Key::total_income), plain(16, Align::left));
     Box_total_money_earned = &box({390, 49, 180, 34}, paper::well(), text(Key::total_placeholder), money(18));
-    card({30, 130, 520, 52}, paper::framed(0x3278BE, look::on_blue, 2), text(Key::show_product_report),
-         {.size = 14, .color = ink::white, .outline = look::on_blue})
+    card({30, 130, 520, 52}, paper::framed(0xDDEBF2, 0x3278BE, 2), text(Key::show_product_report),
+         {.size = 14, .color = look::on_blue})
         .make_button(b_1_click);
 }
 

@@ -7,6 +7,7 @@ namespace {
 constexpr Rgb card_fill = 0xFCF2D6;
 constexpr Rgb card_line = 0xA9793F;
 constexpr Rgb shade = 0x8A5A1E;
+constexpr Rgb honey = 0xCF9630;
 constexpr double shadow_drop = 4;
 constexpr double shadow_opacity = 0.22;
 /// A button's face lies a little above its middle, over the lip at its foot.
@@ -27,7 +28,7 @@ PencilLook paper::tray() {
 }
 
 PencilLook paper::well() {
-    return {.color = shade, .alpha_color = 36, .line_width = 0};
+    return {.color = honey, .alpha_color = 56, .line_width = 0};
 }
 
 PencilLook paper::outline() {
