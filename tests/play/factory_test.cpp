@@ -206,7 +206,9 @@ TEST_P(Tour, Factory) {
     tap(art::workshops_icon);
     inspect("factory_workshops");
     if (Model::open_tseh == 0) tap(text(Key::activate_workshop));
-    tap(art::workshop_button, 0);
+    for (int drags = 0; drags < 6; ++drags) drag(design_point(60, 320), 0, -200);
+    inspect("factory_workshops_end");
+    tap(art::workshop_button);
     inspect("factory_workshop");
     tap(upgrade_arrow, 0);
     inspect("factory_workshop_timed");

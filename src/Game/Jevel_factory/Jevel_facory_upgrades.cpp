@@ -26,16 +26,19 @@ void Jevel_facory_upgrades::interface_generated() {
 }
 
 void Jevel_facory_upgrades::block(int number, double left, Key placeholder) {
-    blocks_[number] = &box({left, 121, card_width, card_height}, card_look(0), text(placeholder), plain(16));
-    blocks_[number]->make_button([this, number] { block_f(number); });
+    Block& made = blocks_[number];
+    made.face = &box({left, 121, card_width, card_height}, card_look(0));
+    made.face->make_button([this, number] { block_f(number); });
+    made.wording =
+        &add_label(text(placeholder), {left + 10, 131, card_width - 20, card_height - 20}, plain(17));
 }
 
 void Jevel_facory_upgrades::generate() {
     level_bonus::prepare_offer();
     for (int number = 1; number <= level_bonus::card_count; ++number) {
         const int kind = level_bonus::kind_of_card(number);
-        blocks_[number]->generate_new(card_width, card_height, card_look(color));
-        blocks_[number]->new_text(factory_bonus_text(kind, level_bonus::get_count(color, kind)));
+        blocks_[number].face->generate_new(card_width, card_height, card_look(color));
+        blocks_[number].wording->set_text(factory_bonus_text(kind, level_bonus::get_count(color, kind)));
     }
     visible = true;
 }

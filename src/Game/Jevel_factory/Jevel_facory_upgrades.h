@@ -12,9 +12,14 @@ public:
     void generate();
 
 private:
+    struct Block {
+        Uni_pencil* face = nullptr;
+        Label* wording = nullptr;
+    };
+
     void interface_generated() override;
     void block(int number, double left, Key placeholder);
     void block_f(int number);
 
-    Numbered<Uni_pencil*, level_bonus::card_count> blocks_{};
+    Numbered<Block, level_bonus::card_count> blocks_{};
 };

@@ -31,7 +31,7 @@ void Jevel_main_scr::interface_generated() {
 void Jevel_main_scr::tab(int position, std::string_view icon, const Callback& on_click) {
     const double left = 11 + 156 * position;
     button({left, 341}, {factory_art::tab, "inside_workshop_pressedl"}, {}, on_click);
-    picture({left + 58, 342, 34, 34}, icon);
+    picture({left + 59, 342, 32, 32}, icon);
 }
 
 // Each page decides for itself how much of its refresh is needed.
