@@ -24,7 +24,7 @@ void gdrp_scr_sprite::InitScreen() {
     add_image("preloader_fon", {0, 0});
     add_image("fon_2scr", {182, 78});
     add_label("UPDATED TERMS", {202, 98, 395, 34}, {.size = 26, .color = ink::brown});
-    add_label(request, {207, 138, 385, 110}, {.size = 17, .color = ink::brown});
+    add_label(request, {207, 138, 385, 110}, {.size = 16, .color = ink::brown});
     add_stretched_button(link, {202, 260, 192, 47}, "TERMS OF SERVICE", button1_click);
     add_stretched_button(link, {405, 260, 192, 47}, "PRIVACY POLICY", button2_click);
     add_button(look::orange.with_caption_size(22), {305, 328}, "ACCEPT", [this] { button3_click(); });
