@@ -22,6 +22,8 @@
 #include "Game/planet/planet_message.h"
 #include "Game/planet/planet_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
+#include "Game/upgrades/scr3_sprite.h"
+#include "Game/upgrades/scr3_sprite_prestige.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_prestige.h"
 #include "Logic/planet/L_essenc.h"
@@ -72,7 +74,8 @@ void Game_main::add_tab_screens() {
     // PLUG scr2
 
     add_sub_tabs();
-    // PLUG scr3, scr3_prestige
+    scr3 = &add_hidden_screen<scr3_sprite>({0, 0});
+    scr3_prestige = &add_hidden_screen<scr3_sprite_prestige>({0, 0});
 
     // PLUG scr4
 
@@ -153,7 +156,8 @@ void Game_main::reset() {
 }
 
 void Game_main::restart_cards() {
-    // PLUG scr3 restart and prest_restart, scr3_prestige restart
+    scr3->restart();
+    scr3_prestige->restart();
 
     // PLUG scr4 prest_res
 }
@@ -180,7 +184,8 @@ void Game_main::tab_click(Tab tab) {
 void Game_main::reset_all_screens_when_we_press_any_button() {
     // PLUG hide scr2, scr4
 
-    // PLUG hide scr3, scr3_prestige
+    scr3->visible = false;
+    scr3_prestige->visible = false;
 
     scr_planet->visible = false;
 
@@ -215,7 +220,9 @@ void Game_main::but3_click() {
     select(Tab::upgrades);
     for (Widget* widget : sub_tab_widgets_) widget->set_visible(true);
     mark_sub_tab(1);
-    // PLUG scr3, scr3_prestige
+    scr3->visible = true;
+    scr3->prest_restart();
+    scr3->select_wind();
 }
 
 void Game_main::but4_click() {
@@ -245,7 +252,9 @@ void Game_main::vkl1_click() {
 
 void Game_main::vkl2_click() {
     mark_sub_tab(2);
-    // PLUG scr3, scr3_prestige
+    scr3->visible = false;
+    scr3_prestige->visible = true;
+    scr3_prestige->Draw_screen();
 }
 
 void Game_main::mark_sub_tab(int number) {

@@ -13,6 +13,7 @@
 #include "Game/planet/kirka_page_scr.h"
 #include "Game/planet/planet_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
+#include "Game/upgrades/scr3_sprite.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_new_gem_idle.h"
 #include "Logic/planet/L_planet.h"
@@ -123,7 +124,7 @@ void Game_main::update_stock() {
 void Game_main::update_tab_screens() {
     // PLUG scr2 entfr
 
-    // PLUG scr3 ef
+    if (scr3->visible) scr3->ef();
 
     if (scr_menu->visible) scr_menu->enterframe();
     scr_planet->ecc_scr->ef();

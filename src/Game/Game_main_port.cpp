@@ -3,6 +3,7 @@
 #include "Game/Jevel_factory/Jevel_main_scr.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
+#include "Game/upgrades/scr3_sprite.h"
 
 void Game_main::show_meteorite_find() {
     // PLUG meteorite counter
@@ -25,7 +26,7 @@ void Game_main::show_auto_sale(int /*kind*/) {
 }
 
 void Game_main::refresh_offers() {
-    // PLUG gem upgrades
+    scr3->select_wind();
     if (buy_new_kirka->visible) buy_new_kirka->Redraw();
 }
 

@@ -84,6 +84,19 @@ double L_prestige::value(PearlUpgrade upgrade) {
     return L_card_p::at(upgrade, level(upgrade)).value;
 }
 
+void L_prestige::buy(PearlUpgrade upgrade) {
+    static constexpr const char* captions[pearl_upgrade_count] = {
+        "start_many",  "start_kirka", "free_worker", "speed_work",   "sale_kirk",
+        "bonus_click", "crit_find",   "crit_count",  "bonus_meteor", "bonus_factory"};
+    if (!can_buy(upgrade)) return;
+    spend(price(upgrade));
+    const double raised = ++level_field(upgrade);
+    if (upgrade == PearlUpgrade::start_pickaxe)
+        main_param::my_kirka = std::max(main_param::my_kirka, start_kirka);
+    Main_state::log_event("Prestige",
+                          {{"caption", captions[static_cast<int>(upgrade) - 1]}, {"nomer", raised}});
+}
+
 void L_prestige::calculate_prestige() {
     one_restart = 2;
     total_count_prestige = 0;

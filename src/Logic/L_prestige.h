@@ -47,6 +47,13 @@ struct L_prestige {
     /// A value in percent, as the factor that applies it.
     static double factor(PearlUpgrade upgrade) { return 1 + value(upgrade) / 100; }
 
+    static bool is_complete(PearlUpgrade upgrade) { return level(upgrade) >= L_card_p::count_of_levels; }
+    /// The pearls that the next level costs.
+    static double price(PearlUpgrade upgrade) { return L_card_p::at(upgrade, level(upgrade) + 1).cost; }
+    static bool can_buy(PearlUpgrade upgrade) { return !is_complete(upgrade) && price(upgrade) <= balance(); }
+    /// Buys the next level if it can be bought.
+    static void buy(PearlUpgrade upgrade);
+
     /// Counts `total_count_prestige` from the lifetime earnings, raising those where they lag behind the
     /// pearls in hand.
     static void calculate_prestige();

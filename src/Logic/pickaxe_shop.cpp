@@ -19,12 +19,6 @@ int& pickaxe_field(int client) {
     return client == 0 ? main_param::my_kirka : L_scr_2::peoples_array[client - 1].kirka_level;
 }
 
-bool pay(double price) {
-    if (!(price <= main_param::total_many)) return false;
-    main_param::total_many -= price;
-    return true;
-}
-
 }  // namespace
 
 double base_price(int pickaxe) {
@@ -57,12 +51,12 @@ void reveal(int pickaxe) {
 }
 
 bool buy(int pickaxe, double price, int client) {
-    if (!pay(price)) return false;
+    if (!main_param::pay(price)) return false;
     pickaxe_field(client) = pickaxe;
     if (client == 0 || buy_new_kirka_zone_state::mode_buy != 1) return true;
 
     for (people_array_item& worker : L_scr_2::hired()) {
-        if (worker.kirka_level < pickaxe && pay(price)) worker.kirka_level = pickaxe;
+        if (worker.kirka_level < pickaxe && main_param::pay(price)) worker.kirka_level = pickaxe;
     }
     return true;
 }

@@ -43,6 +43,13 @@ struct main_param {
         total_earned_many += money;
     }
 
+    /// Takes a price from the money in hand, if that covers it.
+    [[nodiscard]] static bool pay(double price) {
+        if (!(price <= total_many)) return false;
+        total_many -= price;
+        return true;
+    }
+
 private:
     static inline const platform::Restartable restartable{
         total_many,  total_earned_many, my_kirka,
