@@ -10,6 +10,7 @@
 #include "Game/mine/Mine_update_scr.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/planet/essenc_page_scr.h"
+#include "Game/planet/get_new_ess_scr.h"
 #include "Game/planet/kirka_page_scr.h"
 #include "Game/planet/planet_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
@@ -37,7 +38,7 @@ void Game_main::onEnterFrame() {
     if (Main_state::deact == 1) return;
 
     measure_frame_rate();
-    // PLUG essence draw screen's ef
+    if (scr_planet->_get_new_ess_scr->visible) scr_planet->_get_new_ess_scr->ef();
 
     update_left_column();
     if (Kirka::open_kirk[pickaxe_for_extras] > 0) scr1->show_upgrade_and_gift_buttons();

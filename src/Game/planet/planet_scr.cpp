@@ -1,8 +1,11 @@
 #include "Game/planet/planet_scr.h"
 
+#include "Game/planet/buy_new_ess.h"
 #include "Game/planet/essenc_page_scr.h"
+#include "Game/planet/get_new_ess_scr.h"
 #include "Game/planet/kirka_page_scr.h"
 #include "Game/planet/planet_message.h"
+#include "Game/planet/planet_page_scr.h"
 #include "Logic/Kirka.h"
 #include "Logic/planet/L_planet.h"
 
@@ -20,10 +23,10 @@ void planet_scr::add_sub_screens() {
     ecc_scr = &add_hidden_screen<essenc_page_scr>({0, 0});
     kirk_scr = &add_hidden_screen<kirka_page_scr>({0, 0});
 
-    // PLUG plan_scr
-
+    plan_scr = &add_hidden_screen<planet_page_scr>({0, 0});
     no_kirk_scr = &add_hidden_screen<no_kirk>({0, 0});
-    // PLUG _buy_new_ess, _get_new_ess_scr
+    _buy_new_ess = &add_hidden_screen<buy_new_ess>({0, 0});
+    _get_new_ess_scr = &add_hidden_screen<get_new_ess_scr>({0, 0});
     scr_message = &add_hidden_screen<planet_message>({0, 0});
 }
 
@@ -32,11 +35,11 @@ void planet_scr::open() {
     ecc_scr->visible = false;
     kirk_scr->visible = false;
     no_kirk_scr->visible = false;
-    // PLUG hide plan_scr
+    plan_scr->visible = false;
 }
 
 void planet_scr::ef() {
-    // PLUG plan_scr ef
+    plan_scr->ef();
 }
 
 void planet_scr::refresh_essences() {
@@ -63,9 +66,10 @@ void planet_scr::right_button_click() {
         no_kirk_scr->visible = true;
         return;
     }
-    // PLUG plan_scr opens
+    plan_scr->open();
 }
 
 void planet_scr::buy_new_ess_click() {
-    // PLUG _buy_new_ess opens
+    _buy_new_ess->visible = true;
+    _buy_new_ess->redraw();
 }
