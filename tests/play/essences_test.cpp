@@ -1,6 +1,7 @@
 #include "Game/common/looks.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_prestige.h"
+#include "Logic/L_scr_1.h"
 #include "Logic/planet/L_essenc.h"
 #include "Logic/planet/L_planet.h"
 #include "shell/main_param.h"
@@ -43,6 +44,15 @@ protected:
     void restart_and_play(double closed_ms) {
         restart(closed_ms);
         press_play();
+    }
+
+    /// The gems of kind 1 that one tap on the mine finds.
+    double dig() {
+        tap_tab(1);
+        const double before = L_scr_1::res[1];
+        game->host.random.fixed = 0.25;
+        tap("Dig!");
+        return L_scr_1::res[1] - before;
     }
 
     std::vector<std::string> multipliers() {
@@ -237,6 +247,74 @@ TEST_F(Essences, TheShopCardsWindowInsertsAndThenShowsTheMultipliers) {
     tap_at(design_point(320, 450));
     EXPECT_FALSE(shows("Chance of mining"));
     EXPECT_TRUE(shows("ess3"));
+}
+
+TEST_F(Essences, FromAThousandPearlsToTheFirstAmulet) {
+    start([] {
+        L_prestige::now_count_prestige2 = 1000;
+        main_param::total_many = 2500;
+    });
+    EXPECT_EQ(dig(), 1);
+
+    // A set holds five essences, so a fusion takes more pearls than open the planet.
+    game->host.random.fixed = 0.5;
+    open_page(text(Text::buy_essences));
+    tap("Buy", 0);
+    tap("Close");
+    L_prestige::now_count_prestige2 += 1970;
+    tap(cross);
+    tap(text(Text::buy_essences));
+    tap("Buy", 0);
+    tap(text(Text::buy_set_again));
+    tap("Close");
+    tap(cross);
+    EXPECT_EQ(L_prestige::balance(), 0);
+    EXPECT_EQ(stock(1), 15);
+
+    frames(11);
+    tap("icon1");
+    tap("Fuse");
+    restart_and_play(20 * minutes);
+    open_page("icon1");
+    frames(31);
+    EXPECT_TRUE(shows("9min 59sec") && shows("5"));
+    skip(10 * minutes);
+    frames(31);
+    EXPECT_EQ(stock(2), 1);
+
+    open_page("icon2");
+    tap("Insert", 0);
+    tap("Select", 0);
+    EXPECT_EQ(dig(), 2);
+
+    tap("kirka_70");
+    tap("ess0", 0);
+    tap(text(Text::go_to_essences));
+    tap("Select", 1);
+    tap("Ok");
+    tap("buy_new_kirka_card_button_green");
+    EXPECT_EQ(dig(), 3);
+
+    open_page("icon2");
+    tap("Take out", 1);
+    restart_and_play(20 * minutes);
+    EXPECT_EQ(dig(), 3);
+    open_page("icon2");
+    frames(11);
+    EXPECT_TRUE(shows("9min 59sec"));
+    restart_and_play(10 * minutes);
+    frames(11);
+    EXPECT_EQ(dig(), 1);
+    EXPECT_EQ(stock(2), 1);
+
+    L_planet::meteor = 10;
+    open_page("icon3");
+    tap("Create the amulet", 0);
+    tap("Pay normal price");
+    restart_and_play(0);
+    EXPECT_EQ(L_planet::meteor, 0);
+    EXPECT_EQ(stock(1), 3);
+    EXPECT_EQ(dig(), 1.25);
 }
 
 TEST_P(Tour, PlanetHubAndFusion) {
