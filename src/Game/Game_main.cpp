@@ -15,15 +15,19 @@
 #include "Game/dialogs/gdrp_scr_sprite.h"
 #include "Game/dialogs/little_window.h"
 #include "Game/help/help_scr_1.h"
+#include "Game/market/left_block_sprite.h"
+#include "Game/market/scr4_sprite.h"
 #include "Game/menu/menu_sprite.h"
 #include "Game/mine/Mine_update_scr.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/planet/info_about_ess.h"
+#include "Game/planet/meteorit_main_menu.h"
 #include "Game/planet/planet_message.h"
 #include "Game/planet/planet_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
 #include "Game/upgrades/scr3_sprite.h"
 #include "Game/upgrades/scr3_sprite_prestige.h"
+#include "Game/workers/scr2_sprite.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_prestige.h"
 #include "Logic/planet/L_essenc.h"
@@ -71,17 +75,18 @@ void Game_main::add_tab_screens() {
     // A tap that no screen takes leads back to the mine.
     add_tap_area({-80, 50, 800, 430}, [this] { tab_click(Tab::mine); });
     scr1 = &add_screen<scr1_sprite>({0, 0});
-    // PLUG scr2
+    scr2 = &add_hidden_screen<scr2_sprite>({0, 0});
 
     add_sub_tabs();
     scr3 = &add_hidden_screen<scr3_sprite>({0, 0});
     scr3_prestige = &add_hidden_screen<scr3_sprite_prestige>({0, 0});
 
-    // PLUG scr4
+    scr4 = &add_hidden_screen<scr4_sprite>({0, 0});
 
     left_block_quad = &add_panel({5, 5, 190, 305});
     left_block_quad_2 = &add_panel({5, 5, 190, 370});
-    // PLUG left_block, meteorit_fon_spr
+    left_block = &add_screen<left_block_sprite>({5, 10});
+    meteorit_fon_spr = &add_screen<meteorit_main_menu>({5, 315});
 }
 
 void Game_main::add_sub_tabs() {
@@ -152,14 +157,19 @@ void Game_main::open_prestige_panel() {
 }
 
 void Game_main::reset() {
-    // PLUG workers list and resource list to the top
+    scr2->zone_move->scroll_to_top();
+    left_block->scroll_to_top();
 }
 
 void Game_main::restart_cards() {
     scr3->restart();
     scr3_prestige->restart();
 
-    // PLUG scr4 prest_res
+    scr4->prest_res();
+}
+
+bool Game_main::shop_is_shown() {
+    return buy_new_kirka->visible;
 }
 
 void Game_main::show_help() {
@@ -182,7 +192,7 @@ void Game_main::tab_click(Tab tab) {
 }
 
 void Game_main::reset_all_screens_when_we_press_any_button() {
-    // PLUG hide scr2, scr4
+    scr2->visible = scr4->visible = false;
 
     scr3->visible = false;
     scr3_prestige->visible = false;
@@ -203,7 +213,7 @@ void Game_main::select(Tab tab) {
 void Game_main::show_left_column(bool shown) {
     show_left_block = shown;
     left_block_quad->set_visible(shown);
-    // PLUG left_block visible
+    left_block->visible = shown;
     update_left_column();
 }
 
@@ -213,7 +223,8 @@ void Game_main::but1_click() {
 
 void Game_main::but2_click() {
     select(Tab::workers);
-    // PLUG scr2
+    scr2->visible = true;
+    scr2->zone_move->repos();
 }
 
 void Game_main::but3_click() {
@@ -227,7 +238,7 @@ void Game_main::but3_click() {
 
 void Game_main::but4_click() {
     select(Tab::market);
-    // PLUG scr4
+    scr4->visible = true;
 }
 
 void Game_main::button5_clicl() {

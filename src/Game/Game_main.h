@@ -73,6 +73,8 @@ public:
     static void reset();
     /// Brings the upgrade cards and the market in line with a changed run or a changed pearl count.
     static void restart_cards();
+    /// The window follows `Buy_new_kirka::visible` a frame late.
+    static bool shop_is_shown();
     static void show_help();
     /// Shows the message box; `special` 1 adds the picture of the ninth pickaxe.
     static void show_litle_window(std::string_view message, int special = 0);
@@ -148,8 +150,26 @@ private:
     int fps_tik = 0;               ///< Frames since the frame rate was measured.
     double temp_time = 0;          ///< The game clock when it was.
 
-    static inline const platform::Restartable restartable{
-        scr1, scr2, scr3, scr3_prestige, scr4, left_block, buy_new_kirka, scr_planet, jevel_scr, scr_help,
-        _info_about_ess, bonus_12h, bonus_ad2h, bonus_get_12, get_free_worker, mine_scr, option_scr,
-        little_window_scr, scr_gem_idle, scr_menu, fps_text2, show_help_first};
+    static inline const platform::Restartable restartable{scr1,
+                                                          scr2,
+                                                          scr3,
+                                                          scr3_prestige,
+                                                          scr4,
+                                                          left_block,
+                                                          buy_new_kirka,
+                                                          scr_planet,
+                                                          jevel_scr,
+                                                          scr_help,
+                                                          _info_about_ess,
+                                                          bonus_12h,
+                                                          bonus_ad2h,
+                                                          bonus_get_12,
+                                                          get_free_worker,
+                                                          mine_scr,
+                                                          option_scr,
+                                                          little_window_scr,
+                                                          scr_gem_idle,
+                                                          scr_menu,
+                                                          fps_text2,
+                                                          show_help_first};
 };

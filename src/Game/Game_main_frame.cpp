@@ -6,15 +6,19 @@
 #include "Game/Game_main.h"
 #include "Game/common/Sound_switches.h"
 #include "Game/dialogs/little_window.h"
+#include "Game/market/left_block_sprite.h"
+#include "Game/market/scr4_sprite.h"
 #include "Game/menu/menu_sprite.h"
 #include "Game/mine/Mine_update_scr.h"
 #include "Game/mine/scr1_sprite.h"
 #include "Game/planet/essenc_page_scr.h"
 #include "Game/planet/get_new_ess_scr.h"
 #include "Game/planet/kirka_page_scr.h"
+#include "Game/planet/meteorit_main_menu.h"
 #include "Game/planet/planet_scr.h"
 #include "Game/shop/buy_new_kirka_sprite.h"
 #include "Game/upgrades/scr3_sprite.h"
+#include "Game/workers/scr2_sprite.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_new_gem_idle.h"
 #include "Logic/planet/L_planet.h"
@@ -43,7 +47,7 @@ void Game_main::onEnterFrame() {
     update_left_column();
     if (Kirka::open_kirk[pickaxe_for_extras] > 0) scr1->show_upgrade_and_gift_buttons();
     update_overlays();
-    // PLUG meteorit_fon_spr ef
+    meteorit_fon_spr->ef();
 
     update_open_windows();
     if (++qcv >= take_out_period_frames) {
@@ -74,7 +78,8 @@ void Game_main::measure_frame_rate() {
 void Game_main::update_left_column() {
     const bool has_meteorites = L_planet::meteor > 0;
     left_block_quad_2->set_visible(show_left_block && !has_meteorites);
-    // PLUG meteorit_fon_spr visibility and count
+    meteorit_fon_spr->visible = show_left_block && has_meteorites;
+    if (meteorit_fon_spr->visible) meteorit_fon_spr->show_count();
 }
 
 void Game_main::update_overlays() {
@@ -108,7 +113,7 @@ void Game_main::update_open_windows() {
     if (bonus_ad2h->visible) bonus_ad2h->ef();
     if (bonus_get_12->visible) bonus_get_12->ef();
 
-    // PLUG scr4
+    if (scr4->visible) scr4->enterframe();
 }
 
 void Game_main::update_money() {
@@ -118,12 +123,12 @@ void Game_main::update_money() {
 
 void Game_main::update_stock() {
     total_res::calculate();
-    // PLUG left_block update_info
+    if (left_block->visible) left_block->update_info();
     show_res::ef();
 }
 
 void Game_main::update_tab_screens() {
-    // PLUG scr2 entfr
+    if (scr2->visible) scr2->entfr();
 
     if (scr3->visible) scr3->ef();
 
@@ -136,6 +141,7 @@ void Game_main::update_shop() {
     const bool open = Buy_new_kirka::visible == 1;
     if (open) buy_new_kirka->ef();
     buy_new_kirka->visible = open;
+    if (!open && Buy_new_kirka::client > 0) scr2->zone_move->repos();
 }
 
 void Game_main::follow_requests() {

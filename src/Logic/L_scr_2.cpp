@@ -69,10 +69,14 @@ double L_scr_2::rebased_stamp(double stamp, double period) {
     return Main_state::now_date_time + std::fmod(stamp, period);
 }
 
-void L_scr_2::click_worker(int n) {
+void L_scr_2::grant_start_pickaxe(int n) {
     int& pickaxe = peoples_array[n].kirka_level;
     pickaxe = std::max(pickaxe, L_prestige::start_kirka);
-    if (const int kind = roll_dig(pickaxe)) get_gem(n, kind);
+}
+
+void L_scr_2::click_worker(int n) {
+    grant_start_pickaxe(n);
+    if (const int kind = roll_dig(peoples_array[n].kirka_level)) get_gem(n, kind);
     play_dig_sound();
 }
 

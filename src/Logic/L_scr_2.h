@@ -34,6 +34,9 @@ struct L_scr_2 {
     /// Lets each worker whose period has passed dig once.
     static void enter_frame();
 
+    /// Raises the pickaxe of worker `n` to the start pickaxe, if it is below.
+    static void grant_start_pickaxe(int n);
+
     /// A stamp less than one period after now, placed by the old stamp so that workers stay out of step.
     static double rebased_stamp(double stamp, double period);
 

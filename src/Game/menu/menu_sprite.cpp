@@ -4,6 +4,7 @@
 #include "Game/Game_main.h"
 #include "Game/common/Sound_switches.h"
 #include "Game/common/looks.h"
+#include "Game/menu/scr_menu_restart_sprite.h"
 #include "Game/mine/scr1_sprite.h"
 #include "shell/Main_state.h"
 #include "shell/build_settings.h"
@@ -27,9 +28,9 @@ void menu_sprite::InitScreen() {
     add_image("preloader_fon", {0, 0});
     button1 = &add_button(look::play, {270, 250}, text(Text::play), [this] { b1_click(); });
     button_reset = &add_button(look::wood, {300, 345}, text(Text::prestige), [this] { show_reset(); });
-    if (main_param::this_lang == "ru") add_button({"vk_btn"}, {662, 422}, vk_click);
+    if (main_param::this_lang == "ru") add_button({"vk_btn"}, {654, 422}, vk_click);
     add_tap_area({0, 0, 100, 100}, toggle_frame_rate);
-    // PLUG reset_scr
+    reset_scr = &add_hidden_screen<scr_menu_restart_sprite>({85, 46});
     switches_ = &add_screen<Sound_switches>({634, 4});
 }
 
@@ -42,11 +43,11 @@ void menu_sprite::b1_click() {
 
 void menu_sprite::show_reset() {
     show_buttons(false);
-    // PLUG reset_scr
+    reset_scr->open();
 }
 
 void menu_sprite::mouse_click_darc() {
-    // PLUG reset_scr
+    reset_scr->visible = false;
     show_buttons(true);
     if (prev_scr == 1) {
         main_param::pause_now = 0;
@@ -60,6 +61,6 @@ void menu_sprite::show_buttons(bool shown) {
 }
 
 void menu_sprite::enterframe() {
-    // PLUG reset_scr Draw_screen
+    if (reset_scr->visible) reset_scr->Draw_screen();
     switches_->apply();
 }

@@ -115,7 +115,7 @@ def ribbon(size):
 PANELS = [
     ("fon3_4", (630, 325), panel),
     ("fon_2scr", (435, 325), panel),
-    ("poproshaika_fon", (614, 130), panel),
+    ("poproshaika_fon", (614, 112), panel),
     ("buy_new_kirka_fon", (630, 430), panel),
     ("award_fon_1", (300, 230), framed_panel),
     ("normal_price_bg", (300, 280), partial(panel, colour=mix(PARCHMENT, CREAM, 0.6))),
