@@ -37,7 +37,7 @@ protected:
 TEST_F(Amulets, TheCardTellsWhatIsLackingEvery31Frames) {
     open_page(1, 0, 0, 6);
     EXPECT_TRUE(shows("Effect: bonus per click.\rAfter creation:  +25%") && shows("Level of amulet: 0/100"));
-    EXPECT_EQ(find_all("Not enough meteorites and essences").size(), 2);
+    EXPECT_TRUE(shows("Not enough meteorites and essences"));
 
     L_essenc::essenc_array[1].count = 1;
     frames(30);

@@ -136,7 +136,7 @@ TEST_F(PearlUpgrades, BonusPearlsHelpToBuyABetterStartPickaxe) {
 
     tap("Go to the \r\"prestige\" tab");
     EXPECT_THAT(take_analytics(), testing::Contains("scr3_pres_button_goto_prestige"));
-    EXPECT_TRUE(shows("menu_button"));
+    EXPECT_TRUE(shows("Reset"));
 }
 
 TEST_P(Tour, Upgrades) {
