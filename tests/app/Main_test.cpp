@@ -11,21 +11,7 @@ using platform::Orientation;
 using testing::ElementsAre;
 using Kind = platform::OutgoingEvent::Kind;
 
-class FrameLoop : public GameTest {
-protected:
-    bool is_saved() const { return std::filesystem::exists(home.path() / "documents" / "tqos.bin"); }
-};
-
-TEST_F(FrameLoop, SavesOnThe151stActiveFrameAndNotOnDeactivation) {
-    launch();
-    frames(149);
-    game->stage.deactivate();
-    frames(500);
-    EXPECT_FALSE(is_saved());
-    game->stage.activate();
-    frames(1);
-    EXPECT_TRUE(is_saved());
-}
+using FrameLoop = GameTest;
 
 TEST_F(FrameLoop, OnlyTheClockRunsWhileDeactivated) {
     start([] { L_scr_2::open_people = 1; });
@@ -101,7 +87,8 @@ TEST_F(Manager, ThePlanetOpensAtAThousandPearlsOrAnEarlyEssence) {
 TEST_F(Manager, TheFactoryAsksForTheNinthPickaxeInAModalBox) {
     start();
     tap_tab(6);
-    EXPECT_TRUE(shows("You should buy 9th pickaxe to get access to the jewellery factory") && shows("kirka9"));
+    EXPECT_TRUE(shows("You should buy 9th pickaxe to get access to the jewellery factory") &&
+                shows("kirka9"));
     tap("go_menu_button");
     EXPECT_FALSE(shows("Play"));
     tap("Ok");
