@@ -11,6 +11,8 @@ trap 'kill $game_pid $server_pid 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export LANGUAGE=en SDL_AUDIODRIVER=dummy
+# The system libraries behind a real window keep memory past their shutdown. The other tests look for leaks.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "FAILED: $*" >&2
