@@ -16,9 +16,14 @@ struct Layout {
 };
 
 // The catalogue has no picture for the narrow layout's low marker, so none shows there.
-constexpr Layout narrow{5, 128, 120, 0, {"menu_button2", "menu_button_pressed2"}, "menu_button_hover2",
-                        "menu_button_litl_hover"};
-constexpr Layout wide{10, 158, 150, 14, {"menu_button2_150", "menu_button_pressed2_150"}, "menu_button_hover2_150",
+constexpr Layout narrow{
+    5, 128, 120, 0, {"menu_button2", "menu_button_pressed2"}, "menu_button_hover2", "menu_button_litl_hover"};
+constexpr Layout wide{10,
+                      158,
+                      150,
+                      14,
+                      {"menu_button2_150", "menu_button_pressed2_150"},
+                      "menu_button_hover2_150",
                       "menu_button_hover2_150"};
 
 constexpr double low_tab_height = 47;

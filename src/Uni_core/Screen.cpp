@@ -10,6 +10,11 @@ constexpr int caption_margin_x = 6;
 constexpr int caption_margin_top = 2;
 constexpr int caption_margin_bottom = 6;
 
+constexpr Rgb dark_wood = 0x3B2412;
+constexpr Rgb wood = 0x9A6230;
+constexpr Rgb lit_wood = 0xC58C4C;
+constexpr double shadow_opacity = 0.3;
+
 void listen_for_clicks(DisplayObject& object, const Callback& on_click) {
     if (on_click) object.on(Pointer::click, [on_click](Point) { on_click(); });
 }
@@ -55,7 +60,8 @@ Uni_button& Screen::add_button(const ButtonLook& look, At at, const Callback& on
     return button;
 }
 
-Uni_button& Screen::add_button(const ButtonLook& look, At at, std::string_view caption, const Callback& on_click) {
+Uni_button& Screen::add_button(const ButtonLook& look, At at, std::string_view caption,
+                               const Callback& on_click) {
     Uni_button& button = add_button(look, at, on_click);
     add_caption(button, look, caption);
     return button;
@@ -82,6 +88,18 @@ Uni_quad& Screen::add_panel(const Box& box, int border, Rgb frame, Rgb fill) {
     panel.set_position(box.x, box.y);
     addChild(panel.quad1);
     return panel;
+}
+
+void Screen::add_window(const Box& box, int border) {
+    const auto grown = [&](double by) {
+        return Box{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+    };
+    const Box rim = grown(7);
+    add_fill({rim.x + 3, rim.y + rim.height, rim.width, 4}, 0x000000, shadow_opacity);
+    add_fill({rim.x + rim.width, rim.y + 4, 3, rim.height - 4}, 0x000000, shadow_opacity);
+    add_panel(rim, 2, dark_wood, lit_wood);
+    add_panel(grown(4), 3, wood, dark_wood);
+    add_panel(box, border);
 }
 
 Shape& Screen::add_fill(const Box& box, Rgb color, double opacity) {

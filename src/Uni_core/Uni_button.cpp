@@ -25,7 +25,8 @@ StateButton::Pictures bitmap_states(const Bitmap& first, const Bitmap* second, c
 bool passes_mask(std::string_view mask_name, Point at) {
     if (mask_name.empty()) return true;
     const Picture* mask = Assets::get_bitmap_data(mask_name);
-    if (mask == nullptr || !platform::PixelRect{0, 0, mask->width(), mask->height()}.contains(at)) return false;
+    if (mask == nullptr || !platform::PixelRect{0, 0, mask->width(), mask->height()}.contains(at))
+        return false;
     return mask->pixels().row(to_int(at.y))[to_int(at.x)] == 0xFF000000;
 }
 
@@ -67,8 +68,8 @@ void Uni_button::make_text(std::string_view text, int size, Rgb color, double de
     moved();
 }
 
-void Uni_button::make_fitted_text(std::string_view text, int size, Rgb color, double margin_x, double margin_top,
-                                  double margin_bottom) {
+void Uni_button::make_fitted_text(std::string_view text, int size, Rgb color, double margin_x,
+                                  double margin_top, double margin_bottom) {
     text_obj.emplace(to_int(button_f->width() - 2 * margin_x),
                      to_int(button_f->height() - margin_top - margin_bottom), text, size, color);
     text_obj->text->fit(VAlign::middle);

@@ -16,8 +16,8 @@ public:
 
     /// With one name every state shows it; a second shows under the pointer; a third shows while pressed,
     /// and then the second is not used.
-    explicit Uni_button(std::string_view texture1, std::string_view texture2 = {}, std::string_view texture3 = {},
-                        std::string_view mask = {});
+    explicit Uni_button(std::string_view texture1, std::string_view texture2 = {},
+                        std::string_view texture3 = {}, std::string_view mask = {});
     /// From bitmaps: normal, hover and pressed, or with `b1` alone that one throughout.
     explicit Uni_button(const Bitmap& b1, const Bitmap* b2 = nullptr, const Bitmap* b3 = nullptr);
 

@@ -43,7 +43,8 @@ void Uni_pencil::generate_new(double width, double height, const PencilLook& loo
 
 void Uni_pencil::make_text(std::string_view text, int size, Rgb color, Align align, VAlign valign) {
     const double scale = Main_state::scale;
-    text_obj.emplace(object().width() * scale * caption_share, object().height() * scale, text, size, color, align);
+    text_obj.emplace(object().width() * scale * caption_share, object().height() * scale, text, size, color,
+                     align);
     valign_text = valign;
     place_caption();
 }
@@ -71,7 +72,8 @@ void Uni_pencil::moved() {
 void Uni_pencil::make_button(const Callback& func, std::string_view img_3, std::string_view mask) {
     if (image_) {
         const Picture* normal = image_->bit->picture;
-        pencil_button = std::make_shared<SimpleButton>(normal, img_3.empty() ? normal : Assets::get_bitmap_data(img_3));
+        pencil_button =
+            std::make_shared<SimpleButton>(normal, img_3.empty() ? normal : Assets::get_bitmap_data(img_3));
         pencil_button->x = q::r(x());
         pencil_button->y = q::r(y());
     }

@@ -9,7 +9,8 @@ public:
     static constexpr Rgb default_fill = 0xEDD49A;
 
     /// A `color_out` of 0 means the default.
-    Uni_quad(double width, double height, int bold = 10, Rgb color_out = default_frame, Rgb color_in = default_fill);
+    Uni_quad(double width, double height, int bold = 10, Rgb color_out = default_frame,
+             Rgb color_in = default_fill);
 
     void redraw(double width, double height, int bold = 10, Rgb color_out = default_frame,
                 Rgb color_in = default_fill);

@@ -19,8 +19,8 @@ public:
 /// A text sized and placed in pixels. A font size of exactly 12 alone is taken as design units.
 class Uni_core_text : public Widget {
 public:
-    explicit Uni_core_text(int width = 200, int height = 50, std::string_view text1 = " ", double fontSize = 12,
-                           Rgb color = 0, Align pos = Align::center);
+    explicit Uni_core_text(int width = 200, int height = 50, std::string_view text1 = " ",
+                           double fontSize = 12, Rgb color = 0, Align pos = Align::center);
 
     const std::shared_ptr<Uni_core_plain_text> text;
 
@@ -31,8 +31,8 @@ private:
 /// A text sized and placed in design units.
 class Unitext : public Widget {
 public:
-    explicit Unitext(double width = 200, double height = 50, std::string_view text1 = " ", double fontSize = 12,
-                     Rgb color = 0, Align pos = Align::center);
+    explicit Unitext(double width = 200, double height = 50, std::string_view text1 = " ",
+                     double fontSize = 12, Rgb color = 0, Align pos = Align::center);
 
     const std::shared_ptr<Uni_core_plain_text> text;
 

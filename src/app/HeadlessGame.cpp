@@ -28,5 +28,6 @@ void HeadlessGame::tap(platform::Point at) {
 }
 
 bool HeadlessGame::save_screenshot(const std::filesystem::path& file) {
-    return platform::write_png(platform::paint(stage.draw_list(), stage.screen.width, stage.screen.height), file);
+    return platform::write_png(platform::paint(stage.draw_list(), stage.screen.width, stage.screen.height),
+                               file);
 }

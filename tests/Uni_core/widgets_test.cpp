@@ -174,7 +174,8 @@ class Gallery : public Screen {
         add_panel({20, 20, 600, 440}, 10);
         add_label("The quick brown fox jumps over the lazy dog\rСъешь же ещё этих мягких французских булок",
                   {40, 40, 560, 50}, {.size = 20});
-        add_label("¿Más caras piquetas? Left, and long enough to wrap", {40, 100, 180, 60}, {.align = Align::left});
+        add_label("¿Más caras piquetas? Left, and long enough to wrap", {40, 100, 180, 60},
+                  {.align = Align::left});
         add_label("+1.23e+45", {230, 100, 180, 60}, {.size = 26, .color = 0xFFFFFF, .outline = 0x3B2412});
         add_label("Справа и снизу", {420, 100, 180, 60}, {.align = Align::right, .valign = VAlign::bottom});
         add_button({"button_dig", "button_dig_pressed", 26}, {40, 180}, "Копать!", {});

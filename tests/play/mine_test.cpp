@@ -55,7 +55,8 @@ TEST_F(Mine, ShowsWhatHasBeenBoughtAndUnlocked) {
     Kirka::open_kirk[6] = 1;
     restart();
     press_play();
-    EXPECT_TRUE(shows("bonus3") && shows("bonus6_plus") && shows("mine_button_scr1") && shows("bonus_button_scr1"));
+    EXPECT_TRUE(shows("bonus3") && shows("bonus6_plus") && shows("mine_button_scr1") &&
+                shows("bonus_button_scr1"));
 }
 
 TEST_P(Tour, MineAndMenu) {

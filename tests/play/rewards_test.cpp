@@ -190,11 +190,16 @@ TEST_F(Rewards, AMineUpgradeTakesMoneyAndALicence) {
     EXPECT_FALSE(shows("Okay then"));
     EXPECT_EQ(L_mine_update::papers_now, 1);
 
+    adverts(Advert::declined);
+    tap("Get license without waiting");
+    dismiss_no_advert_notice();
+    EXPECT_EQ(L_mine_update::papers_now, 2);
+
     main_param::total_many = 33'750'001;
     frames(10);
     tap("buy_new_kirka_card_button_green_old");
     EXPECT_EQ(main_param::total_many, 1);
-    EXPECT_EQ(L_mine_update::papers_now, 0);
+    EXPECT_EQ(L_mine_update::papers_now, 1);
     EXPECT_TRUE(shows("mine_bonus_1") && shows("Level of the mine: 1, mining bonus + 10 %"));
 
     L_mine_update::mine_updates_levels_array[1] = 10;

@@ -111,7 +111,8 @@ TEST_F(Saves, DamageFallsBackToTheFileThenToANewGameAndIsKept) {
     saves->save();
     EXPECT_EQ(fs::file_size(store.string() + ".damaged-1"), 5000);
     EXPECT_EQ(read_file(file.string() + ".damaged-1"), cut_short);
-    EXPECT_THAT(files_in(file.parent_path()), ElementsAre("tqos.bin", "tqos.bin.damaged-1", "tqos.bin.damaged-2"));
+    EXPECT_THAT(files_in(file.parent_path()),
+                ElementsAre("tqos.bin", "tqos.bin.damaged-1", "tqos.bin.damaged-2"));
 }
 
 TEST_F(Saves, WhatCannotBeReadIsNotReplaced) {
@@ -156,7 +157,8 @@ TEST_F(Saves, FailedSaveIsMadeGoodByTheNext) {
 }
 
 TEST_F(Saves, SecondCopyIsRefused) {
-    EXPECT_THAT([] { SavedGame second; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([] { SavedGame second; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
 TEST_F(Saves, KillWhileSavingLosesNothingAndLeavesNoLock) {

@@ -59,7 +59,8 @@ protected:
 TEST_F(SaveRecord, KeysAndFieldsStandInTheirOrder) {
     fill_every_saved_field();
     const Value game = saved();
-    EXPECT_EQ(keys_of(game),
+    EXPECT_EQ(
+        keys_of(game),
         "L1_res L2_open_people L2_peoples_array L3_gem_bonus_cost L3_gem_bonus_count "
         "L3_gem_bonus_count_upgrade_count scr4_auto_sell_any_prise scr4_auto_sell_best_prise MP_my_kirka "
         "MP_total_many sr_res_open mine_updates_levels_array now_time total_earned_many poproshaika version "
@@ -77,9 +78,11 @@ TEST_F(SaveRecord, KeysAndFieldsStandInTheirOrder) {
         "Factory_logick_time_finish_tseh_array L_prestige_bonus_factory Jevel_facory_upgrades_color "
         "Jevel_facory_upgrades_bonus_1 Jevel_facory_upgrades_bonus_2 Jevel_facory_upgrades_bonus_3 "
         "main_param_big_numbers_sposob_otobrajenia main_param_shoved_GDRP have_save ");
-    EXPECT_EQ(keys_of(game["L2_peoples_array"][449]), "gem name kirka_level get_many last_timer percent_polz new_gem ");
+    EXPECT_EQ(keys_of(game["L2_peoples_array"][449]),
+              "gem name kirka_level get_many last_timer percent_polz new_gem ");
     EXPECT_EQ(keys_of(game["essence_array"][11]),
-              "count start_mutation open bonus_array bonus_1 bonus_2 bonus_3 bonus_4 bonus_5 bonus_6 bonus_7 bonus_8 ");
+              "count start_mutation open bonus_array bonus_1 bonus_2 bonus_3 bonus_4 bonus_5 bonus_6 bonus_7 "
+              "bonus_8 ");
 
     std::vector<double> written;
     collect_numbers(game, written);

@@ -52,9 +52,10 @@ void visit_saved_numbers(Visit visit) {
         each(from_1(w.gem), w.kirka_level, w.get_many, w.last_timer, w.percent_polz, w.new_gem);
     }
     each(L_scr_3::gem_bonus_cost, L_scr_3::gem_bonus_count, L_scr_3::gem_bonus_count_upgrade_count,
-         scr4_sprite_state::auto_sell_any_prise, scr4_sprite_state::auto_sell_best_prise, main_param::my_kirka,
-         main_param::total_many, show_res::res_open, L_mine_update::mine_updates_levels_array, main_param::now_time,
-         main_param::total_earned_many, main_param::poproshaika, main_param::version, main_param::prize_time_game,
+         scr4_sprite_state::auto_sell_any_prise, scr4_sprite_state::auto_sell_best_prise,
+         main_param::my_kirka, main_param::total_many, show_res::res_open,
+         L_mine_update::mine_updates_levels_array, main_param::now_time, main_param::total_earned_many,
+         main_param::poproshaika, main_param::version, main_param::prize_time_game,
          main_param::prize_time_game_ad);
     each(P::now_count_prestige2, P::free_worker, P::start_many, P::start_kirka, P::speed_work, P::sale_kirk,
          P::bonus_click, P::crit_bonus_find, P::crit_bonus_count, P::bonus_meteor, P::bonus_papers,
@@ -62,16 +63,17 @@ void visit_saved_numbers(Visit visit) {
     each(scr2_sprite_state::free_worker, scr2_sprite_state::bonus_worker, from_1(Kirka::open_kirk),
          from_1(Kirka::es_kirk_array), from_1(Kirka::es_kirk_time_array));
     for (auto& e : from_1(L_essenc::essenc_array)) {
-        each(e.count, e.start_mutation, e.open, from_1(e.bonus_array), e.bonus_1, e.bonus_2, e.bonus_3, e.bonus_4,
-             e.bonus_5, e.bonus_6, e.bonus_7, e.bonus_8);
+        each(e.count, e.start_mutation, e.open, from_1(e.bonus_array), e.bonus_1, e.bonus_2, e.bonus_3,
+             e.bonus_4, e.bonus_5, e.bonus_6, e.bonus_7, e.bonus_8);
     }
     each(L_essenc::open_es_scr, L_mine_update::papers_now, L_mine_update::time_last_paper,
          from_1(L_planet::open_planet), from_1(L_planet::planet_timer), L_planet::meteor,
          buy_new_kirka_zone_state::mode_buy, sound::on, sound::mus_on);
-    each(F::open_tseh, F::count_of_prof_worker, F::count_of_normal_worker, F::timer_now, from_1(F::level_of_tseh_array),
-         F::count_of_total_make_items, from_1(F::count_of_total_earn_array), from_1(F::count_of_total_make_items_array),
-         from_1(F::level_of_effect_array), from_1(F::levels_facory_array_1), from_1(F::levels_facory_array_2),
-         from_1(F::levels_facory_array_3), F::level_of_factory_save, from_1(F::time_finish_tseh_array));
+    each(F::open_tseh, F::count_of_prof_worker, F::count_of_normal_worker, F::timer_now,
+         from_1(F::level_of_tseh_array), F::count_of_total_make_items, from_1(F::count_of_total_earn_array),
+         from_1(F::count_of_total_make_items_array), from_1(F::level_of_effect_array),
+         from_1(F::levels_facory_array_1), from_1(F::levels_facory_array_2), from_1(F::levels_facory_array_3),
+         F::level_of_factory_save, from_1(F::time_finish_tseh_array));
     each(P::bonus_factory, Offer::color, Offer::bonus_1, Offer::bonus_2, Offer::bonus_3,
          main_param::big_numbers_sposob_otobrajenia, main_param::shoved_GDRP);
 }

@@ -18,8 +18,10 @@ void GameTest::launch(const Launch& how) {
 
 void GameTest::launch_at(double wall_ms) {
     game.reset();
-    const platform::ScriptedSetup setup{
-        .home = home.path(), .language = how_.language, .wall_ms = wall_ms, .wants_consent = how_.wants_consent};
+    const platform::ScriptedSetup setup{.home = home.path(),
+                                        .language = how_.language,
+                                        .wall_ms = wall_ms,
+                                        .wants_consent = how_.wants_consent};
     game = std::make_unique<HeadlessGame>(setup, how_.width, how_.height);
     frames(1);
 }

@@ -104,7 +104,8 @@ std::string to_json(const platform::EventParams& params) {
     Answer members;
     for (const auto& [name, value] : params) {
         const auto* text = std::get_if<std::string>(&value);
-        members.emplace_back(name, text != nullptr ? json::string(*text) : json::number(std::get<double>(value)));
+        members.emplace_back(name,
+                             text != nullptr ? json::string(*text) : json::number(std::get<double>(value)));
     }
     return json::object(members);
 }
@@ -169,7 +170,8 @@ Answer fix_random(HeadlessGame& game, Words& words) {
 
 Answer adverts(HeadlessGame& game, Words& words) {
     using Mode = platform::ScriptedAdverts::Mode;
-    for (const auto& [name, mode] : {std::pair{"ready", Mode::ready}, {"none", Mode::none}, {"declined", Mode::declined}}) {
+    for (const auto& [name, mode] :
+         {std::pair{"ready", Mode::ready}, {"none", Mode::none}, {"declined", Mode::declined}}) {
         if (!words.take(name)) continue;
         words.expect_end();
         game.host.adverts.mode = mode;

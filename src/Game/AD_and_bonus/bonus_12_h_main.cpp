@@ -24,7 +24,7 @@ std::string advert_clock_text() {
 
 void bonus_12_h_main::InitScreen() {
     add_backdrop([this] { cross_click(); });
-    add_panel({0, 0, 400, 145});
+    add_window({0, 0, 400, 145});
     add_label(text(Text::gift_choice_title), {40, 10, 320, 30}, {.size = 20, .color = ink::brown});
     top_text_timer = &add_choice(20, text(Text::gift_free), [this] { click_ok(); });
     bot_text_timer = &add_choice(210, text(Text::gift_for_advert), click_button_need_more);

@@ -31,7 +31,7 @@ void scr2_get_free_worker_done::click_ok() {
 }
 
 void scr2_get_free_worker::InitScreen() {
-    add_panel({0, 0, 550, 300}, 5);
+    add_window({0, 0, 550, 300}, 5);
     add_label(text(Text::free_worker_offer), {60, 20, 430, 64}, {.size = 22, .color = ink::brown});
     add_image("get_free_worker_100", {225, 98});
     button_ok = &add_screen<Entering_button>(refusal_start, look::green, button_size,

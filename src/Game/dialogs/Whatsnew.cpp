@@ -6,7 +6,7 @@
 
 void Whatsnew::InitScreen() {
     add_backdrop([this] { click_ok(); });
-    add_panel({80, 110, 480, 240}, 5);
+    add_window({80, 110, 480, 240}, 5);
     add_label(text(Text::whats_new_title), {100, 124, 440, 34}, {.size = 24, .color = ink::brown});
     add_label(text(Text::whats_new_list), {106, 162, 428, 120},
               {.size = 18, .color = ink::brown, .align = Align::left});

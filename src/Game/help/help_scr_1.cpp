@@ -9,10 +9,12 @@
 namespace {
 
 constexpr Box open_box{0, 0, 620, 505};
+/// With its rim and shadow it just fills the width of the open box.
+constexpr Box card{10, 20, 600, 440};
 constexpr At closed_at{610, 80};
 constexpr double zoom_seconds = 0.5;
 
-constexpr Box first_band{40, 62, 560, 78};
+constexpr Box first_band{30, 62, 560, 78};
 constexpr double band_step = 82;
 constexpr double icon_width = 120;
 constexpr Rgb band_fill = 0xF7E7BE;
@@ -22,16 +24,16 @@ constexpr Rgb band_fill = 0xF7E7BE;
 void help_scr_1::InitScreen() {
     // Gives the card the very size that it zooms to, so that it is drawn unscaled once open.
     clip = to_pixels(open_box);
-    add_panel({20, 20, 600, 440}, 5);
-    add_label(text(Text::help_title), {70, 27, 500, 32}, {.size = 24, .color = ink::brown});
-    add_button(look::cross, {6, 6}, [this] { click_close(); });
+    add_window(card, 5);
+    add_label(text(Text::help_title), {60, 27, 500, 32}, {.size = 24, .color = ink::brown});
+    add_button(look::cross, {0, 4}, [this] { click_close(); });
     add_hint(1, text(Text::help_dig));
     add_hint(2, text(Text::help_hire));
     add_hint(3, text(Text::help_upgrade));
     add_hint(4, text(Text::help_sell));
-    add_label(text(Text::help_contact), {42, 392, 378, 58},
+    add_label(text(Text::help_contact), {32, 392, 378, 58},
               {.size = 14, .color = ink::brown, .align = Align::left});
-    add_button(look::green, {430, 401}, text(Text::help_write), click_write);
+    add_button(look::green, {420, 401}, text(Text::help_write), click_write);
 
     place(*this, closed_at);
     scale_x = scale_y = 0;

@@ -23,7 +23,7 @@ bool get_licence_for_advert() {
 
 void Mine_update_no_paper::InitScreen() {
     add_backdrop();
-    add_panel({0, 0, 400, 145});
+    add_window({0, 0, 400, 145});
     add_label(text(Text::not_enough_licences), {10, 14, 380, 30}, {.size = 20, .color = ink::brown});
     text_2 = &add_label("", {10, 50, 380, 24}, {.size = 15, .color = ink::brown});
     add_button(wordy_button, {20, 88}, text(Text::no_licence_close), [this] { click_ok(); });

@@ -3,7 +3,8 @@
 namespace platform {
 
 std::optional<SceneItem> describe(const DrawItem& item) {
-    if (item.picture != nullptr) return SceneItem{SceneItem::Kind::picture, item.picture->name(), item.bounds};
+    if (item.picture != nullptr)
+        return SceneItem{SceneItem::Kind::picture, item.picture->name(), item.bounds};
     if (!item.text) return std::nullopt;
     const PixelRect lines = snapped(item.matrix.apply_to_rect(item.text->extent())).intersected(item.bounds);
     return SceneItem{SceneItem::Kind::text, item.text->text(), lines, item.text->is_cut()};

@@ -53,7 +53,8 @@ TEST_F(Display, EventsRiseThroughTheTreeAndTheClickComesLast) {
     record(list, Pointer::up, "list up");
     record(item, Pointer::click, "item click");
     record(item, Pointer::down, "item down");
-    EXPECT_THAT(heard_on_tap({50, 50}), ElementsAre("item down", "list down", "list up", "stage up", "item click"));
+    EXPECT_THAT(heard_on_tap({50, 50}),
+                ElementsAre("item down", "list down", "list up", "stage up", "item click"));
 }
 
 TEST_F(Display, AClickNeedsPressAndReleaseOnOneObject) {
