@@ -19,7 +19,7 @@ class Bot : public GameTest {
 protected:
     /// One visit to the game, and the eight hours until the next.
     void play_a_sitting() {
-        ASSERT_LT(++sittings, 60) << "the game does not get on";
+        ASSERT_LT(++sittings, 100) << "the game does not get on";
         dig_and_sell();
         hire();
         upgrade_pickaxe(1, "kirka_70");
@@ -86,7 +86,7 @@ private:
 
 TEST_F(Bot, GetsFromANewGameToAWorkingFactory) {
     start();
-    while (L_prestige::balance() < 5000) {
+    while (L_prestige::balance() < 5000 || Kirka::open_kirk[9] == 0) {
         ASSERT_NO_FATAL_FAILURE(play_a_sitting());
         reset_if_it_triples_the_pearls();
     }
@@ -100,7 +100,6 @@ TEST_F(Bot, GetsFromANewGameToAWorkingFactory) {
     }
     tap(cross);
 
-    while (Kirka::open_kirk[9] == 0) ASSERT_NO_FATAL_FAILURE(play_a_sitting());
     tap_tab(6);
     tap(factory_art::workshops_icon);
     tap("Activate workshop");

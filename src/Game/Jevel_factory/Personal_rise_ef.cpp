@@ -7,7 +7,7 @@
 
 void Personal_rise_ef::interface_generated() {
     using namespace factory_art;
-    using enum Upgrade;
+    using enum factory_purchases::EffectUpgrade;
     sheet();
     title(text(Key::efficiency_title));
     top_text = &box({20, 100, 600, 36}, paper::well(), text(Key::current_efficiency), plain(13));
