@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 #include "Logic/L_prestige.h"
 #include "Logic/L_scr_2.h"
 #include "Logic/L_scr_3.h"

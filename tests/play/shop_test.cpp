@@ -1,5 +1,3 @@
-#include "Game/Game_main.h"
-#include "Game/shop/buy_new_kirka_sprite.h"
 #include "Logic/Kirka.h"
 #include "Logic/L_scr_2.h"
 #include "Logic/pickaxe_shop.h"
@@ -10,7 +8,6 @@
 namespace {
 
 using platform::EventParams;
-using testing::ElementsAre;
 
 constexpr auto card = "card_kirk_2_el_4";
 constexpr auto buy_button = "buy_new_kirka_card_button_green";
@@ -22,8 +19,8 @@ class Shop : public GameTest {
 protected:
     void open() { tap("kirka_70"); }
     void open_for_first_worker() {
-        Game_main::buy_new_kirka->open_for(1);
-        frames(1);
+        tap_tab(2);
+        tap("button_worker_unactive", 0);
     }
     void drag_grid(double dy) { drag(design_point(212, dy < 0 ? 460 : 160), 0, dy); }
 };
@@ -111,6 +108,7 @@ TEST_F(Shop, OffersToBuyForAllFromThreeWorkersOn) {
     for (const auto& worker : L_scr_2::hired()) EXPECT_EQ(worker.kirka_level, 3);
     EXPECT_EQ(main_param::total_many, 1e6 - 2500 - 3 * 12'500);
 
+    tap_tab(1);
     open();
     EXPECT_FALSE(shows("Buy only one \rpickaxe"));
 }
@@ -127,8 +125,8 @@ TEST_P(Tour, PickaxeShop) {
     tap("kirka_70");
     inspect("shop");
     tap(cross);
-    Game_main::buy_new_kirka->open_for(1);
-    frames(1);
+    tap_tab(2);
+    tap("button_worker_unactive", 0);
     inspect("shop_for_worker");
 }
 

@@ -7,7 +7,6 @@
 namespace {
 
 using platform::EventParams;
-using testing::ElementsAre;
 using testing::IsSupersetOf;
 using GemUpgrades = GameTest;
 
