@@ -95,7 +95,7 @@ TEST_P(Tour, EssenceShop) {
     tap_tab(5);
     tap(text(Text::buy_essences));
     inspect("essence_shop");
-    tap("card_gem_scr4_button");
+    tap(text(Text::buy), GetParam().late_game ? 4 : 0);
     if (shows("x100")) tap("x100");
     seconds(3);
     inspect("essence_draw");

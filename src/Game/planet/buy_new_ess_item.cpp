@@ -26,7 +26,7 @@ void buy_new_ess_item::InitScreen() {
     add_image("q_essence", veil);
     add_stars();
     add_label(text(Text::price), {4, 118, 88, 22}, {.size = 15, .color = ink::brown});
-    add_label(q::get_string_many(essence_sets::price(nomer)), {3, 140, 72, 24}, {.size = 15});
+    add_label(q::get_string_many(essence_sets::price(nomer)), {4, 140, 70, 24}, {.size = 14});
     add_image("perlx_ss", {74, 143});
     add_button({"card_gem_scr4_button_red"}, button, [this] { button_click_no_many(); });
     green_button_ = &add_button(look::small_green.with_caption_size(17), button, text(Text::buy),

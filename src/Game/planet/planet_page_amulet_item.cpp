@@ -30,7 +30,7 @@ std::string shortfall_text(amulet_levels::Shortfall lacking) {
 void planet_page_amulet_item::InitScreen() {
     add_image("bg_amulet_big", {0, 0});
     picture_ = &add_image("", {6, 10});
-    add_label(amulet_name(nomer), line(7, 26), {.size = 18, .color = ink::brown});
+    add_label(amulet_name(nomer), {198, 7, 228, 26}, {.size = 18, .color = ink::brown});
     level_line_ = &add_label("", line(32, 20), {.size = 14, .color = ink::green});
     effect_text = &add_label("", line(53, 79), {.size = 13});
     shortfall_line_ = &add_label("", line(132, 19), {.size = 12, .color = ink::red});
