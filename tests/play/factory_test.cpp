@@ -159,6 +159,17 @@ TEST_F(Factory, EffectivenessIsRaisedThreeWays) {
                 IsSupersetOf({"Price: 20K $", "Price: 10K", "Price: 500", "Work efficiency is 37%"}));
 }
 
+TEST_F(Factory, TheEffectivenessDialogRoundsDownWhereThePageRoundsToTheNearest) {
+    visit(art::personnel_icon);
+    Model::count_of_normal_worker = 30;
+    Model::count_of_prof_worker = 10;
+    tap(art::personnel_icon);
+    tap("Rise effieciency");
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"Work efficiency is 28%",
+                              "Current efficiency 27%. Workshop operation speed depends on efficiency"}));
+}
+
 TEST_F(Factory, ItReopensAsItWasLeftWithFreshFigures) {
     visit(art::personnel_icon);
     tap("Hire people");

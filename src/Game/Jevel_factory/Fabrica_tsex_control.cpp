@@ -17,7 +17,8 @@ constexpr int first_level_without_gem_picture = 51;
 void Fabrica_tsex_control::interface_generated() {
     add_backdrop();
     sheet();
-    image_caption = &title(text(Key::hiring_title));
+    close_cross();
+    box({20, 236, 600, 98}, paper::tray());
 
     card({20, 102, 600, 124});
     image_obj = &picture({30, 106, 72, 72}, factory_art::silhouette);
@@ -25,21 +26,21 @@ void Fabrica_tsex_control::interface_generated() {
     Box_speed_text = &box({430, 111, 180, 28}, paper::well(), text(Key::per_second), plain(15));
     caption({110, 144, 320, 28}, text(Key::workshop_people), plain(15, Align::right));
     Box_peoples = &box({430, 144, 180, 28}, paper::well(), text(Key::people_count), plain(15));
-
     box({30, 180, 152, 39}, paper::outline());
-    caption({33, 180, 114, 39}, text(Key::used_jewel), plain(12, Align::left));
+
+    card({28, 264, 288, 61});
+    card({324, 264, 288, 61});
+    image_up_normal = &button({260, 270}, upgrade, {}, [this] { up_top_f(); });
+    text_top_upgrade = &caption({32, 266, 226, 57}, text(Key::timed_upgrade), plain(14));
+    button({556, 270}, upgrade, {}, [this] { up_bot_f(); });
+    text_bot_upgrade = &caption({328, 266, 226, 57}, text(Key::instant_upgrade), plain(14));
+    text_bonus_speed = &caption({20, 238, 600, 24}, text(Key::speed_bonus), plain(14));
+
     image_gem_1 = &picture({146, 184, 30, 30}, gem_picture(1, "_30"));
     caption({180, 178, 440, 43}, text(Key::best_jewels_note), plain(11, Align::left));
-
-    box({20, 236, 600, 98}, paper::tray());
-    text_bonus_speed = &caption({20, 238, 600, 24}, text(Key::speed_bonus), plain(14));
-    card({28, 264, 288, 61});
-    text_top_upgrade = &caption({32, 266, 226, 57}, text(Key::timed_upgrade), plain(14));
-    image_up_normal = &button({260, 270}, upgrade, {}, [this] { up_top_f(); });
+    caption({33, 180, 114, 39}, text(Key::used_jewel), plain(12, Align::left));
     image_timer = &picture({87, 277, 170, 36}, "timer", text(Key::countdown_placeholder), plain(18));
-    card({324, 264, 288, 61});
-    text_bot_upgrade = &caption({328, 266, 226, 57}, text(Key::instant_upgrade), plain(14));
-    button({556, 270}, upgrade, {}, [this] { up_bot_f(); });
+    image_caption = &title(text(Key::hiring_title));
 }
 
 void Fabrica_tsex_control::show_state() {

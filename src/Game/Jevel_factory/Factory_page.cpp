@@ -28,13 +28,16 @@ std::string refusal(const factory_purchases::Receipt& receipt) {
 
 }  // namespace
 
-void Factory_page::sheet(const Callback& on_close) {
+void Factory_page::sheet() {
     picture({5, 50, 630, 325}, "fon3_4");
-    button({11, 55}, look::cross, {}, on_close);
 }
 
-void Factory_page::sheet() {
-    sheet([this] { visible = false; });
+void Factory_page::close_cross(const Callback& on_click) {
+    button({11, 55}, look::cross, {}, on_click);
+}
+
+void Factory_page::close_cross() {
+    close_cross([this] { visible = false; });
 }
 
 Uni_pencil& Factory_page::title(std::string_view wording) {

@@ -48,10 +48,11 @@ protected:
     /// Rewrites the live elements.
     virtual void show_state() {}
 
-    /// The window's parchment and its close cross.
-    void sheet(const Callback& on_close);
-    /// The same for a dialog that the cross hides.
+    /// The window's parchment.
     void sheet();
+    void close_cross(const Callback& on_click);
+    /// The cross of a dialog, which hides it.
+    void close_cross();
     Uni_pencil& title(std::string_view wording);
 
     static constexpr LabelStyle plain(int size, Align align = Align::center) {

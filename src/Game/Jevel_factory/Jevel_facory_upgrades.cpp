@@ -17,6 +17,7 @@ PencilLook card_look(int rarity) {
 
 void Jevel_facory_upgrades::interface_generated() {
     sheet();
+    close_cross();
     caption({50, 62, 540, 44}, text(Key::bonus_explanation), plain(16));
     box({20, 108, 600, 190}, paper::framed(0x6B4524, ink::brown, 2));
     block(1, 35, Key::bonus_1_placeholder);

@@ -8,8 +8,23 @@
 #include "Game/Jevel_factory/Stat_scr.h"
 #include "Game/planet/planet_scr.h"
 
+namespace {
+
+constexpr ButtonLook tab{factory_art::tab, "inside_workshop_pressedl"};
+
+constexpr double tab_left(int position) {
+    return 11 + 156 * position;
+}
+
+constexpr Box tab_icon(int position) {
+    return {tab_left(position) + 59, 342, 32, 32};
+}
+
+}  // namespace
+
 void Jevel_main_scr::InitScreen() {
-    sheet(click_close);
+    sheet();
+    close_cross(click_close);
     fabrica_scr = &add_hidden_screen<Factoru_scr>({0, 0});
     fabrica_tseh_control = &add_hidden_screen<Fabrica_tsex_control>({0, 0});
     common_info = &add_hidden_screen<Common_info>({0, 0});
@@ -22,16 +37,14 @@ void Jevel_main_scr::InitScreen() {
 
 void Jevel_main_scr::interface_generated() {
     box({7, 340, 626, 38}, paper::framed(0x5A381C, ink::brown, 2));
-    tab(0, factory_art::general_icon, [this] { click_0(); });
-    tab(1, factory_art::workshops_icon, [this] { click_1(); });
-    tab(2, factory_art::personnel_icon, [this] { click_2(); });
-    tab(3, factory_art::report_icon, [this] { click_3(); });
-}
-
-void Jevel_main_scr::tab(int position, std::string_view icon, const Callback& on_click) {
-    const double left = 11 + 156 * position;
-    button({left, 341}, {factory_art::tab, "inside_workshop_pressedl"}, {}, on_click);
-    picture({left + 59, 342, 32, 32}, icon);
+    button({tab_left(0), 341}, tab, {}, [this] { click_0(); });
+    button({tab_left(1), 341}, tab, {}, [this] { click_1(); });
+    button({tab_left(2), 341}, tab, {}, [this] { click_2(); });
+    button({tab_left(3), 341}, tab, {}, [this] { click_3(); });
+    picture(tab_icon(3), factory_art::report_icon);
+    picture(tab_icon(2), factory_art::personnel_icon);
+    picture(tab_icon(1), factory_art::workshops_icon);
+    picture(tab_icon(0), factory_art::general_icon);
 }
 
 // Each page decides for itself how much of its refresh is needed.

@@ -20,7 +20,6 @@ private:
     void InitScreen() override;
     void interface_generated() override;
     void keep_books() override;
-    void tab(int position, std::string_view icon, const Callback& on_click);
 
     void hide_all();
     void click_0();

@@ -7,8 +7,6 @@ class Personal_hire_scr : public Factory_page {
 private:
     void interface_generated() override;
     void show_state() override;
-    /// One offer; gives the box of its price.
-    Uni_pencil& offer(double top, Key name, Key efficiency, Key price, const Callback& on_click);
     static void hire_click() { conclude(factory_purchases::hire_normal_workers()); }
     static void hire_click_2() { conclude(factory_purchases::hire_professionals()); }
 

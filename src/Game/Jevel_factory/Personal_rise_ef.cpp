@@ -6,30 +6,36 @@
 #include "shell/q.h"
 
 void Personal_rise_ef::interface_generated() {
-    using namespace factory_art;
-    using enum factory_purchases::EffectUpgrade;
+    const PencilLook gain = paper::framed(0xE3EDB8, 0x9BB868, 1);
     sheet();
-    title(text(Key::efficiency_title));
     top_text = &box({20, 100, 600, 36}, paper::well(), text(Key::current_efficiency), plain(13));
-    text_price_1 = &offer(142, workplaces, workbench, Key::improve_workplaces, Key::workplaces_gain,
-                          Key::price_1000_money);
-    text_price_2 =
-        &offer(207, courses, graduation_cap, Key::send_to_courses, Key::courses_gain, Key::price_1000);
-    text_price_3 = &offer(272, potion, potion_flask, Key::drink_potion, Key::potion_gain, Key::price_100);
-    picture({595, 269, 24, 24}, advert_mark);
-}
+    close_cross();
 
-Uni_pencil& Personal_rise_ef::offer(double top, Upgrade upgrade, std::string_view icon, Key name, Key gain,
-                                    Key price) {
-    card({20, top, 600, 58});
-    picture({28, top + 2, 54, 54}, icon);
-    caption({78, top + 4, 476, 24}, text(name), plain(14, Align::left));
-    box({92, top + 30, 190, 22}, paper::framed(0xE3EDB8, 0x9BB868, 1), text(gain), money(14));
-    button({562, top + 5}, look::arrow_up, {},
-           [upgrade] { conclude(factory_purchases::buy_effect(upgrade)); });
-    const bool for_pearls = upgrade != Upgrade::workplaces;
-    if (for_pearls) picture({528, top + 27, 28, 28}, "perl_s");
-    return caption({300, top + 29, for_pearls ? 232.0 : 260.0, 24}, text(price), plain(16, Align::right));
+    card({20, 142, 600, 58});
+    button({562, 147}, look::arrow_up, {}, button_p2_f);
+    text_price_1 = &caption({300, 171, 260, 24}, text(Key::price_1000_money), plain(16, Align::right));
+
+    card({20, 207, 600, 58});
+    button({562, 212}, look::arrow_up, {}, button_p5_f);
+    caption({78, 146, 476, 24}, text(Key::improve_workplaces), plain(14, Align::left));
+    text_price_2 = &caption({300, 236, 232, 24}, text(Key::price_1000), plain(16, Align::right));
+    picture({528, 234, 28, 28}, "perl_s");
+
+    card({20, 272, 600, 58});
+    button({562, 277}, look::arrow_up, {}, button_p10_f);
+    caption({78, 276, 476, 24}, text(Key::drink_potion), plain(14, Align::left));
+    text_price_3 = &caption({300, 301, 232, 24}, text(Key::price_100), plain(16, Align::right));
+    picture({528, 299, 28, 28}, "perl_s");
+    picture({595, 269, 24, 24}, factory_art::advert_mark);
+
+    box({92, 172, 190, 22}, gain, text(Key::workplaces_gain), money(15));
+    box({92, 237, 190, 22}, gain, text(Key::courses_gain), money(15));
+    box({92, 302, 190, 22}, gain, text(Key::potion_gain), money(15));
+    title(text(Key::efficiency_title));
+    caption({78, 211, 476, 24}, text(Key::send_to_courses), plain(14, Align::left));
+    picture({28, 144, 54, 54}, factory_art::workbench);
+    picture({28, 209, 54, 54}, factory_art::graduation_cap);
+    picture({28, 274, 54, 54}, factory_art::potion_flask);
 }
 
 void Personal_rise_ef::show_state() {

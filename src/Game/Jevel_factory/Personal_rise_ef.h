@@ -9,8 +9,9 @@ private:
 
     void interface_generated() override;
     void show_state() override;
-    /// One upgrade's row; gives the box of its price.
-    Uni_pencil& offer(double top, Upgrade upgrade, std::string_view icon, Key name, Key gain, Key price);
+    static void button_p2_f() { conclude(factory_purchases::buy_effect(Upgrade::workplaces)); }
+    static void button_p5_f() { conclude(factory_purchases::buy_effect(Upgrade::courses)); }
+    static void button_p10_f() { conclude(factory_purchases::buy_effect(Upgrade::potion)); }
 
     Uni_pencil* top_text = nullptr;      ///< The effectiveness now.
     Uni_pencil* text_price_1 = nullptr;  ///< The price of better workplaces.

@@ -28,7 +28,7 @@ void Stat_scr_zone_top::show_state() {
 }
 
 void Stat_scr_zone_item::interface_generated() {
-    card({0, 0, 580, 93});
+    card({0, 0, 580, 95});
     caption({230, 8, 165, 36}, text(Key::products_made), plain(12));
     caption({405, 8, 165, 36}, text(Key::money_earned), plain(12));
     image_obj = &picture({6, 6, 80, 80}, factory_art::silhouette);

@@ -20,14 +20,14 @@ void Option_scr::InitScreen() {
     add_backdrop();
     interface_generated();
     place_marker();
-    add_label(text(Key::settings_title), {0, 0, 435, 65}, {.size = 22, .color = ink::brown});
+    add_label(text(Key::settings_title), {0, 0, 435, 65}, {.size = 18, .color = ink::brown});
     add_button(look::cross, {6, 5}, [this] { cross_button_click(); });
 }
 
 void Option_scr::interface_generated() {
     picture({0, 0, 435, 340}, "fon_2scr");
     card({14, 64, 407, 106});
-    caption({14, 72, 407, 32}, text(Key::number_style), {.size = 16, .color = ink::brown});
+    caption({14, 72, 407, 32}, text(Key::number_style), note);
     button({35, 114}, style_button, text(Key::number_style_exponent), [this] { b_1_click(); });
     button({230, 114}, style_button, text(Key::number_style_letters), [this] { b_2_click(); });
     image_select_point = &picture({first_marker_x, 104, 40, 40}, "buy_new_kirka_card_button_in_use");
