@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Logic/L_prestige.h"
 #include "Logic/planet/L_essenc.h"
 #include "support/game_test.h"
@@ -88,6 +90,19 @@ TEST_F(EssenceShop, EssencesFlyFromTheScrolledCardToTheirSlots) {
     seconds(2.5);
     EXPECT_FALSE(shows("ess9"));
     EXPECT_EQ(find("ess4", 7).bounds, (PixelRect{85 + 440, 220, 100, 100}));
+}
+
+TEST_F(EssenceShop, NoTwoEssencesOfASetLandOnEachOther) {
+    open_shop(1e13);
+    for (int set = 1; set <= 5; ++set) {
+        tap("Buy", set - 1);
+        seconds(3);
+        std::set<std::pair<int, int>> slots;
+        for (const auto& essence : find_all("ess" + std::to_string(set)))
+            slots.emplace(essence.bounds.x, essence.bounds.y);
+        EXPECT_EQ(slots.size(), set + 4);
+        tap("Close");
+    }
 }
 
 TEST_P(Tour, EssenceShop) {

@@ -205,6 +205,23 @@ TEST_F(Essences, APickaxeHoldsOneEssenceUntilItsTakeOutIsOver) {
     EXPECT_FALSE(shows("timer") || shows("Instantly") || shows("Take out"));
 }
 
+TEST_F(Essences, OpeningThePageEndsTheTakeOutsThatAreDue) {
+    start([] {
+        give_essences({0});
+        reveal_pickaxes(2);
+    });
+    tap_tab(5);
+    for (const int pickaxe : {1, 2}) {
+        Kirka::es_kirk_array[pickaxe] = 1;
+        Kirka::es_kirk_time_array[pickaxe] = Main::now_date_time - 30 * minutes;
+    }
+    const Point icon = find("icon2").centre();
+    game->stage.pointer_down(icon);
+    game->stage.pointer_up(icon);
+    EXPECT_EQ(stock(1), 2);
+    EXPECT_FALSE(shows("Instantly"));
+}
+
 TEST_F(Essences, ADragOfTheRowsOpensNothingAndThePickListFollowsThePickaxe) {
     start([] {
         give_essences({1, 1, 1, 1, 1, 1});
@@ -346,7 +363,9 @@ TEST_P(Tour, EssenceInsertion) {
     start_tour([] {
         L_prestige::bonus_count_prestige = 1000;
         reveal_pickaxes(3);
-        if (GetParam().late_game) L_planet::level(Amulet::neptune) = L_planet::max_lvl;
+        if (!GetParam().late_game) return;
+        L_planet::level(Amulet::neptune) = L_planet::max_lvl;
+        stock(10) = 0;
     });
     tap_tab(5);
     tap("icon2");

@@ -10,8 +10,12 @@ void Gem_slots::InitScreen() {
     const Box& text_box = layout_.text_box;
     for (int slot = 1; slot <= slot_count; ++slot) {
         const At at = corner_of(slot);
-        const Box box{at.x + text_box.x, at.y + text_box.y, text_box.width, text_box.height};
+        const double drop = slot % 2 == 0 ? layout_.stagger : 0;
+        const Box box{at.x + text_box.x, at.y + text_box.y + drop, text_box.width, text_box.height};
         slots_[slot] = {&add_image("", at), &add_label("", box, layout_.text_style)};
+        if (drop == 0) continue;
+        const Box leader{box.x + box.width / 2, box.y - drop, 1, drop};
+        slots_[slot].leader = &add_fill(leader, layout_.text_style.color, 0.4);
     }
 }
 
@@ -44,6 +48,7 @@ void Gem_slots::fill(int slot, int kind, std::string_view text) {
     Uni_image& picture = *slots_[slot].picture;
     slots_[slot].text->set_text(text);
     picture.set_visible(!text.empty());
+    if (Shape* leader = slots_[slot].leader) leader->visible = !text.empty();
     if (text.empty()) return;
     picture.new_preload_texture(show_res::is_revealed(kind) ? gem_picture(kind, "_30") : "vopros_30");
 }

@@ -17,6 +17,7 @@ public:
         At step;                    ///< From one column, and one row, to the next.
         Box text_box;               ///< From the corner of the slot's picture.
         LabelStyle text_style;
+        double stagger = 0;  ///< How much lower every second text lies, where texts are wider than a step.
     };
 
     explicit Gem_slots(const Layout& layout) : layout_(layout) {}
@@ -30,6 +31,7 @@ private:
     struct Slot {
         Uni_image* picture = nullptr;
         Label* text = nullptr;
+        Shape* leader = nullptr;  ///< The line from the picture down to a lowered text.
     };
 
     void InitScreen() override;

@@ -42,6 +42,8 @@ void kir_spis_es_item::InitScreen() {
         &add_label("", {multiplier_box.x, 4, multiplier_box.width, 38}, {.size = 15, .color = ink::brown});
     multipliers_ = &add_screen<Gem_slots>({multiplier_box.x + 4, multiplier_box.y + 4}, multiplier_slots);
     add_image("card_gem_scr4_button_red", select_button);
+    // The bar of a no-entry sign, which the green button covers.
+    add_fill({select_button.x + 30, select_button.y + 13, 30, 6}, ink::white, 0.85);
     select_button_ =
         &add_button(look::small_green.with_caption_size(16), select_button, text(Text::select), on_select_);
 }

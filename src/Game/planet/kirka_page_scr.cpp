@@ -5,6 +5,8 @@
 #include "Logic/planet/insertion.h"
 #include "texts/Translater.h"
 
+using insertion::finish_due_take_outs;
+
 void kirka_page_scr::InitScreen() {
     const auto close_pick_list = [this] { show_pick_list(false); };
     cross_button = &add_frame(text(Text::insertion_caption));
@@ -15,6 +17,7 @@ void kirka_page_scr::InitScreen() {
 }
 
 void kirka_page_scr::redraw() {
+    finish_due_take_outs();
     if (!visible) return;
     zone->redraw();
     redraw_pick_list();
@@ -36,14 +39,8 @@ void kirka_page_scr::show_pick_list(bool shown) {
 }
 
 void kirka_page_scr::ef() {
-    for (int pickaxe = 1; pickaxe <= pickaxe_count; ++pickaxe) {
-        if (!insertion::is_taking_out(pickaxe)) continue;
-        if (insertion::time_left_ms(pickaxe) <= 0) {
-            finish_remov(pickaxe);
-        } else if (visible) {
-            zone->show_time_left(pickaxe);
-        }
-    }
+    if (finish_due_take_outs()) redraw();
+    if (visible) zone->show_times_left();
 }
 
 void kirka_page_scr::finish_remov(int pickaxe) {

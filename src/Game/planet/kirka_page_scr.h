@@ -10,7 +10,7 @@ class kirka_page_scr : public Planet_page {
 public:
     kirka_planet_zone* zone = nullptr;  ///< The rows.
 
-    /// Does nothing while the page is closed, since opening it redraws it.
+    /// Ends the take-outs that are due. A closed page draws nothing, since opening it redraws it.
     void redraw();
     void redraw_pick_list();
     void open_pick_list(int pickaxe);

@@ -2,6 +2,7 @@
 
 #include "Game/planet/kirka_planet_item.h"
 #include "Logic/Kirka.h"
+#include "Logic/planet/insertion.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ void kirka_planet_zone::redraw() {
     repos();
 }
 
-void kirka_planet_zone::show_time_left(int pickaxe) {
-    if (kirka_planet_item* row = kirk_it_array[pickaxe]) row->show_time_left();
+void kirka_planet_zone::show_times_left() {
+    for (int pickaxe = 1; pickaxe <= pickaxe_count; ++pickaxe) {
+        kirka_planet_item* row = kirk_it_array[pickaxe];
+        if (row != nullptr && insertion::is_taking_out(pickaxe)) row->show_time_left();
+    }
 }

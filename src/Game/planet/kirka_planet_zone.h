@@ -12,7 +12,7 @@ public:
 
     void repos() override;
     void redraw();
-    void show_time_left(int pickaxe);
+    void show_times_left();
 
 private:
     /// A row is made by the first `redraw` that finds its pickaxe revealed.

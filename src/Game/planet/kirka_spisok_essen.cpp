@@ -13,12 +13,12 @@
 
 namespace {
 
-// A text is so narrow that its percent sign always goes under the number.
 constexpr Gem_slots::Layout chance_slots{
     .columns = slot_count,
-    .step = {30, 0},
-    .text_box = {1, 34, 28, 44},
-    .text_style = {.color = ink::white, .valign = VAlign::top},
+    .step = {27, 0},
+    .text_box = {-12, 33, 54, 22},
+    .text_style = {.color = ink::white},
+    .stagger = 22,
 };
 
 }  // namespace
@@ -27,7 +27,7 @@ void kirka_spisok_essen::InitScreen() {
     add_stretched_image("card_kirk_2_el_3", {4, 45, 196, 334});
     pickaxe_ = &add_image("", {47, 92});
     add_fill({11, 244, 182, 96}, 0x000000, 0.25);
-    chances_ = &add_screen<Gem_slots>({12, 254}, chance_slots);
+    chances_ = &add_screen<Gem_slots>({20, 254}, chance_slots);
     add_stretched_image("fon_2scr", {200, 45, 435, 334});
     right_zone = &add_screen<kirka_spisok_essen_zone>({200, 52}, [this](int kind) { click_bt_sel(kind); });
     add_button(look::cross, {11, 55}, close_);

@@ -39,4 +39,14 @@ void finish_take_out(int pickaxe) {
     Kirka::es_kirk_array[pickaxe] = 0;
 }
 
+bool finish_due_take_outs() {
+    bool any = false;
+    for (int pickaxe = 1; pickaxe <= pickaxe_count; ++pickaxe) {
+        if (!is_taking_out(pickaxe) || time_left_ms(pickaxe) > 0) continue;
+        finish_take_out(pickaxe);
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace insertion

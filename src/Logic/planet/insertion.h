@@ -17,5 +17,7 @@ double time_left_ms(int pickaxe);
 void start_take_out(int pickaxe);
 /// Ends a running take-out, due or not, and puts the essence back into the stock.
 void finish_take_out(int pickaxe);
+/// Ends every take-out that has run its time; true if there was one.
+bool finish_due_take_outs();
 
 }  // namespace insertion
