@@ -83,8 +83,8 @@ void Game_main::add_tab_screens() {
 
     scr4 = &add_hidden_screen<scr4_sprite>({0, 0});
 
-    left_block_quad = &add_panel({5, 5, 190, 305});
-    left_block_quad_2 = &add_panel({5, 5, 190, 370});
+    left_block_quad = &add_edged_panel({5, 5, 190, 305});
+    left_block_quad_2 = &add_edged_panel({5, 5, 190, 370});
     left_block = &add_screen<left_block_sprite>({5, 10});
     meteorit_fon_spr = &add_screen<meteorit_main_menu>({5, 315});
 }
@@ -112,27 +112,18 @@ void Game_main::add_bars() {
 void Game_main::add_windows() {
     g_fon = &add_backdrop([] { Buy_new_kirka::visible = 0; });
     buy_new_kirka = &add_hidden_screen<buy_new_kirka_sprite>({5, 45});
-
     scr_planet = &add_hidden_screen<planet_scr>({0, 0});
-
     jevel_scr = &add_hidden_screen<Jevel_main_scr>({0, 0});
-
     scr_no_planet = &add_hidden_screen<planet_message>({0, 0});
-
     scr_help = &add_screen<help_scr_1>({0, 0});
-
     _info_about_ess = &add_hidden_screen<info_about_ess>({0, 0});
-
     bonus_12h = &add_hidden_screen<bonus_12_h_main>({120, 100});
     bonus_ad2h = &add_hidden_screen<bonus_ad_2hour>({180, 90});
     bonus_get_12 = &add_hidden_screen<bonus_12_hour>({180, 90});
     get_free_worker = &add_hidden_screen<scr2_get_free_worker>({45, 50});
     mine_scr = &add_hidden_screen<Mine_update_scr>({0, 30});
-
     option_scr = &add_hidden_screen<Option_scr>({0, 0});
-
     whatsnew_scr = &add_screen<Whatsnew>({0, 0});
-
     little_window_scr = &add_hidden_screen<little_window>({0, 0});
     scr_gem_idle = &add_hidden_screen<scr_new_gem_idle>({45, 50});
     idle_bonus = &add_hidden_screen<show_bonus_idle_scr>({170, 120});
@@ -164,7 +155,6 @@ void Game_main::reset() {
 void Game_main::restart_cards() {
     scr3->restart();
     scr3_prestige->restart();
-
     scr4->prest_res();
 }
 
@@ -193,14 +183,10 @@ void Game_main::tab_click(Tab tab) {
 
 void Game_main::reset_all_screens_when_we_press_any_button() {
     scr2->visible = scr4->visible = false;
-
     scr3->visible = false;
     scr3_prestige->visible = false;
-
     scr_planet->visible = false;
-
     jevel_scr->visible = false;
-
     for (Widget* widget : sub_tab_widgets_) widget->set_visible(false);
 }
 

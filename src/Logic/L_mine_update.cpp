@@ -57,8 +57,7 @@ bool L_mine_update::can_buy(int upgrade) {
 }
 
 void L_mine_update::buy(int upgrade) {
-    if (!can_buy(upgrade)) return;
-    main_param::total_many -= get_number_price(upgrade);
+    if (!has_licences_for(upgrade) || !main_param::pay(get_number_price(upgrade))) return;
     papers_now -= price_licens(upgrade);
     ++mine_updates_levels_array[upgrade];
     calculate();

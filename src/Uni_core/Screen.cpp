@@ -90,6 +90,13 @@ Uni_quad& Screen::add_panel(const Box& box, int border, Rgb frame, Rgb fill) {
     return panel;
 }
 
+Uni_quad& Screen::add_edged_panel(const Box& box, int border) {
+    Uni_quad& panel = add_panel(box, border);
+    const double line = q::r(2);
+    panel.quad1->outline_rect(to_pixels({0, 0, box.width, box.height}).grown(line / 2), line, dark_wood);
+    return panel;
+}
+
 void Screen::add_window(const Box& box, int border) {
     const auto grown = [&](double by) {
         return Box{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};

@@ -78,6 +78,8 @@ protected:
     /// A framed parchment panel.
     Uni_quad& add_panel(const Box& box, int border = 2, Rgb frame = Uni_quad::default_frame,
                         Rgb fill = Uni_quad::default_fill);
+    /// A parchment panel with a dark edge, for one that lies on scenery.
+    Uni_quad& add_edged_panel(const Box& box, int border = 2);
     /// A parchment panel that stands as a window of its own: a wooden rim and a shadow lie round the box.
     void add_window(const Box& box, int border = 2);
     Shape& add_fill(const Box& box, Rgb color, double opacity = 1);

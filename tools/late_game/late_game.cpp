@@ -33,7 +33,7 @@ void set_up_mine() {
     for (int kind = 1; kind <= gem_kind_count; ++kind) {
         const int steps = 3 + kind % 7;
         L_scr_3::gem_bonus_count_upgrade_count[kind - 1] = steps;
-        L_scr_3::gem_bonus_count[kind - 1] = steps * (steps + 1) / 2;
+        L_scr_3::gem_bonus_count[kind - 1] = steps * (steps + 1) / 2.0;
         L_scr_1::res[kind] = kind * 10.5;
         show_res::reveal(kind);
     }

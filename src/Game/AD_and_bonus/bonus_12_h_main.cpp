@@ -15,7 +15,7 @@ std::string free_clock_text() {
 
 std::string advert_clock_text() {
     const int stored = advert_gift::stored();
-    const std::string count = std::to_string(stored) + "/" + std::to_string(advert_gift::most_stored);
+    std::string count = std::to_string(stored) + "/" + std::to_string(advert_gift::most_stored);
     if (stored == advert_gift::most_stored) return count;
     return countdown::hours_minutes(advert_gift::time_left_ms()) + " (" + count + ")";
 }

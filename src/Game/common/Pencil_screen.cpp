@@ -41,8 +41,9 @@ Uni_pencil& Pencil_screen::box(const Box& area, const PencilLook& look, std::str
     interface_add_child(pencil, caption, style);
     if (!caption.empty()) {
         // The caption's field counts the outline, half of which lies outside the corner.
-        pencil.text()->x -= look.line_width / 2;
-        pencil.text()->y -= look.line_width / 2;
+        const int overhang = look.line_width / 2;
+        pencil.text()->x -= overhang;
+        pencil.text()->y -= overhang;
     }
     return pencil;
 }

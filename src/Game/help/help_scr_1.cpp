@@ -1,5 +1,7 @@
 #include "Game/help/help_scr_1.h"
 
+#include <cmath>
+
 #include "Game/common/looks.h"
 #include "shell/Main_state.h"
 #include "shell/main_param.h"
@@ -49,7 +51,7 @@ void help_scr_1::add_hint(int tab, std::string_view hint) {
     Bitmap& icon = *add_image("down_button_" + std::to_string(tab),
                               {band.x + (icon_at_left ? 0 : band.width - icon_width), band.y})
                         .g();
-    icon.y += (q::r(band.height) - static_cast<int>(icon.height())) / 2;
+    icon.y += std::trunc((q::r(band.height) - icon.height()) / 2);
     add_label(hint, {band.x + (icon_at_left ? icon_width : 20), band.y + 4, text_width, band.height - 8},
               {.size = 20, .color = ink::brown, .align = icon_at_left ? Align::left : Align::right});
 }

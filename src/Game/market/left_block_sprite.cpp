@@ -57,8 +57,8 @@ void left_block_sprite::repos() {
 }
 
 void left_block_sprite::update_info() {
+    update_info_line();
     for (int kind = 1; kind <= gem_kind_count; ++kind) {
-        res_array[kind]->update_info();
         res_array[kind]->visible = show_res::is_revealed(kind);
     }
     repos();

@@ -4,12 +4,12 @@
 #include "Logic/dimensions.h"
 
 /// A row of the resource list: a gem kind and its stock.
-class left_block_resurse_sprite : public Screen {
+class left_block_resurse_sprite : public Screen, public Refreshable {
 public:
     explicit left_block_resurse_sprite(int kind) : nomer(kind) {}
 
     /// Writes the stock.
-    void update_info();
+    void update_info() override;
     /// Marks the kind as just sold by auto-sell.
     void avto_sell_f();
 

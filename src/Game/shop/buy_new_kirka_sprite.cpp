@@ -7,7 +7,7 @@
 #include "texts/Translater.h"
 
 void buy_new_kirka_sprite::InitScreen() {
-    add_panel({0, 0, 630, 430}, 5);
+    add_edged_panel({0, 0, 630, 430}, 5);
     add_label(text(Text::pickaxe_shop_title), {40, 6, 575, 28}, {.size = 17, .color = ink::brown});
     add_button(look::cross, {-5, -20}, cross_click);
     zone = &add_screen<buy_new_kirka_zone>({0, 35});

@@ -32,7 +32,8 @@ void scr3_prestige_zone::add_items() {
 void scr3_prestige_zone::repos() {
     content_extent = list_length;
     for (int i = 0; i < pearl_upgrade_count; ++i) {
-        const double y = pos + wert_dist * (i / columns);
+        const int row = i / columns;
+        const double y = pos + wert_dist * row;
         place(*cards_[i], {left + column_pitch * (i % columns), y});
     }
 }

@@ -33,7 +33,8 @@ void scr3_sprite_gem_zone::repos() {
     content_extent = list_length();
     clamp_pos();
     for (int kind = 1; kind <= gem_kind_count; ++kind) {
-        const double y = pos + row_pitch * ((kind - 1) / columns - skipped_rows());
+        const int row = (kind - 1) / columns - skipped_rows();
+        const double y = pos + row_pitch * row;
         place(*card_array[kind], {left + column_pitch * ((kind - 1) % columns), y});
     }
 }

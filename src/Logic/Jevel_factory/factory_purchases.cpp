@@ -45,11 +45,7 @@ enum class Payment { money, pearls, pearls_and_advert };
 constexpr std::array effect_payments{Payment::money, Payment::pearls, Payment::pearls_and_advert};
 
 Outcome pay(Payment payment, double price) {
-    if (payment == Payment::money) {
-        if (!(main_param::total_many >= price)) return Outcome::lacks_money;
-        main_param::total_many -= price;
-        return Outcome::bought;
-    }
+    if (payment == Payment::money) return main_param::pay(price) ? Outcome::bought : Outcome::lacks_money;
     if (!(L_prestige::now_count_prestige2 >= price)) return Outcome::lacks_pearls;
     if (payment == Payment::pearls_and_advert && !Main_state::start_rewarded_advert())
         return Outcome::no_advert;

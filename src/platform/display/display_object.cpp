@@ -54,9 +54,9 @@ DisplayObject* DisplayObject::object_at(Point in_parent) {
 
 void DisplayObject::dispatch(Pointer event, Point on_screen) {
     const Point own = screen_matrix().inverse().value_or(Matrix{}).apply(on_screen);
-    // By index and by copy, because a handler may add handlers.
-    for (std::size_t i = 0, count = handlers_.size(); i < count; ++i) {
-        if (const auto [wanted, handler] = handlers_[i]; wanted == event) handler(own);
+    // A copy, because a handler may add handlers.
+    for (const auto& [wanted, handler] : std::vector(handlers_)) {
+        if (wanted == event) handler(own);
     }
     if (parent_ != nullptr) parent_->dispatch(event, on_screen);
 }

@@ -139,7 +139,7 @@ private:
         } else {
             text = look_up(strings_, header >> 1);
         }
-        add_weight(sizeof text + text.size());
+        add_weight(sizeof(std::string_view) + text.size());
         return text;
     }
 
@@ -204,7 +204,7 @@ private:
     Value read_object(const Traits& traits) {
         Object object;
         for (const std::string_view name : traits.sealed_names) {
-            add_weight(sizeof name + name.size());
+            add_weight(sizeof(std::string_view) + name.size());
             object.members.emplace_back(name, read_value());
         }
         if (traits.dynamic) {
