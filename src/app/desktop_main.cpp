@@ -40,6 +40,7 @@ Options options_from(std::span<char* const> arguments) {
          {.name = "--fullscreen", .flag = &options.fullscreen},
          {.name = "--help", .flag = &options.help},
          {.name = "--version", .flag = &options.version}});
+    if (options.home && options.home->empty()) throw platform::UsageError("option '--home' needs a folder");
     return options;
 }
 

@@ -11,7 +11,7 @@ void parse_options(std::span<char* const> arguments, const std::vector<Option>& 
         if (option == options.end()) throw UsageError("unknown option '" + name + "'");
         if (option->flag != nullptr) {
             *option->flag = true;
-        } else if (++argument == arguments.end() || **argument == '\0') {
+        } else if (++argument == arguments.end()) {
             throw UsageError("option '" + name + "' needs a value");
         } else {
             option->take(*argument);
@@ -20,7 +20,7 @@ void parse_options(std::span<char* const> arguments, const std::vector<Option>& 
 }
 
 ImageSize parse_screen_size(std::string_view text) {
-    constexpr int smallest = 64;
+    constexpr int smallest = 16;
     constexpr int largest = 8192;
     const auto side = [&](std::string_view digits) {
         const int pixels = parse_number<int>(digits).value_or(0);

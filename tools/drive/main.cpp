@@ -1,5 +1,6 @@
 // glimmerdeep-drive: plays the real game headless, by commands on standard input. See docs/headless.md.
 
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <iostream>
@@ -22,24 +23,23 @@ struct Options {
 };
 
 template <typename Number>
-Number whole_number(std::string_view text) {
-    if (const auto number = platform::parse_number<Number>(text)) return *number;
-    throw UsageError("'" + std::string(text) + "' is not a whole number");
+Number option_number(std::string_view text) {
+    if (const auto number = platform::parse_number<Number>(text); number && std::isfinite(*number))
+        return *number;
+    throw UsageError("'" + std::string(text) + "' is not a number that fits");
 }
 
 Options read_options(std::span<char* const> arguments) {
     Options options;
     platform::ScriptedSetup& setup = options.setup;
     platform::parse_options(
-        arguments,
-        {{"--home", [&](auto value) { setup.home = value; }},
-         {"--size", [&](auto value) { options.size = platform::parse_screen_size(value); }},
-         {"--lang", [&](auto value) { setup.language = value; }},
-         {"--clock",
-          [&](auto value) { setup.wall_ms = static_cast<double>(whole_number<std::int64_t>(value)); }},
-         {"--seed", [&](auto value) { setup.seed = whole_number<std::uint64_t>(value); }},
-         {.name = "--consent", .flag = &setup.wants_consent},
-         {.name = "--help", .flag = &options.help}});
+        arguments, {{"--home", [&](auto value) { setup.home = value; }},
+                    {"--size", [&](auto value) { options.size = platform::parse_screen_size(value); }},
+                    {"--lang", [&](auto value) { setup.language = value; }},
+                    {"--clock", [&](auto value) { setup.wall_ms = option_number<double>(value); }},
+                    {"--seed", [&](auto value) { setup.seed = option_number<std::uint64_t>(value); }},
+                    {.name = "--consent", .flag = &setup.wants_consent},
+                    {.name = "--help", .flag = &options.help}});
     if (setup.home.empty() && !options.help) throw UsageError("--home is required");
     return options;
 }
