@@ -50,19 +50,28 @@ using Halves [[gnu::vector_size(sizeof(Group))]] = std::uint16_t;
     return (pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0;
 }
 
+// These two take at least one group. The last group may overlap the one before it, so it is worked out
+// first, from pixels that are still untouched, and stored last.
+
 FOR_EACH_PROCESSOR void blend_color_groups(Pixel* target, int count, Pixel color) {
     const Group top = Group{} + color;
-    for (int x = 0; x < count; x += group_size) store(target + x, over_group(top, load(target + x)));
+    const int last = count - group_size;
+    const Group end = over_group(top, load(target + last));
+    for (int x = 0; x < last; x += group_size) store(target + x, over_group(top, load(target + x)));
+    store(target + last, end);
 }
 
 FOR_EACH_PROCESSOR void blend_row_groups(Pixel* target, int count, const Pixel* source, unsigned alpha) {
     const Group alphas = Group{} + alpha;
-    for (int x = 0; x < count; x += group_size) {
+    const int last = count - group_size;
+    const Group end = over_group(faded_group(load(source + last), alphas), load(target + last));
+    for (int x = 0; x < last; x += group_size) {
         if (is_transparent(source + x)) continue;
         Group top = load(source + x);
         if (alpha != full_alpha) top = faded_group(top, alphas);
         store(target + x, over_group(top, load(target + x)));
     }
+    store(target + last, end);
 }
 
 }  // namespace
@@ -70,17 +79,19 @@ FOR_EACH_PROCESSOR void blend_row_groups(Pixel* target, int count, const Pixel* 
 void blend_color(Pixel* target, int count, Pixel color) {
     if (alpha_of(color) == full_alpha) {
         std::fill_n(target, count, color);
-        return;
+    } else if (count >= group_size) {
+        blend_color_groups(target, count, color);
+    } else {
+        for (int x = 0; x < count; ++x) target[x] = over(color, target[x]);
     }
-    const int grouped = count - count % group_size;
-    blend_color_groups(target, grouped, color);
-    for (int x = grouped; x < count; ++x) target[x] = over(color, target[x]);
 }
 
 void blend_row(Pixel* target, int count, const Pixel* source, unsigned alpha) {
-    const int grouped = count - count % group_size;
-    blend_row_groups(target, grouped, source, alpha);
-    for (int x = grouped; x < count; ++x) target[x] = over(faded(source[x], alpha), target[x]);
+    if (count >= group_size) {
+        blend_row_groups(target, count, source, alpha);
+    } else {
+        for (int x = 0; x < count; ++x) target[x] = over(faded(source[x], alpha), target[x]);
+    }
 }
 
 }  // namespace platform

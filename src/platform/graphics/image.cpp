@@ -166,4 +166,24 @@ PixelRect solid_area(const Image& image) {
     return best;
 }
 
+PixelRect inked_area(const Image& image) {
+    int left = image.width;
+    int top = image.height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const Pixel* row = image.row(y);
+        int first = 0;
+        int end = image.width;
+        while (first < end && row[first] == 0) ++first;
+        while (first < end && row[end - 1] == 0) --end;
+        if (first == end) continue;
+        left = std::min(left, first);
+        top = std::min(top, y);
+        right = std::max(right, end);
+        bottom = y + 1;
+    }
+    return bottom > 0 ? PixelRect::between(left, top, right, bottom) : PixelRect{};
+}
+
 }  // namespace platform

@@ -42,6 +42,9 @@ Image resample(const Image& source, int width, int height);
 /// A large rectangle round the image's centre in which every pixel is opaque; empty when there is none.
 PixelRect solid_area(const Image& image);
 
+/// The smallest rectangle that holds every pixel that is not wholly transparent.
+PixelRect inked_area(const Image& image);
+
 /// Somebody else's pixels, to paint on.
 struct Canvas {
     Pixel* pixels = nullptr;

@@ -1,5 +1,9 @@
 #include "platform/graphics/layer.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "platform/graphics/blend.h"
 #include "platform/numbers.h"
 
@@ -23,28 +27,28 @@ PixelRect place_of(const DrawItem& item) {
 }
 
 /// A blend of four neighbouring pixels. The shares of the right and the lower ones are in 256ths.
-Pixel bilinear(const Pixel* upper, const Pixel* lower, unsigned right_share, unsigned lower_share) {
-    // Four channels at a time, each in 16 bits of its own.
-    using Lanes = std::uint64_t;
-    constexpr Lanes mask = 0x00FF00FF00FF00FF;
-    const auto mix = [](Lanes a, Lanes b, unsigned share) {
-        return (a * (256 - share) + b * share) >> 8 & mask;
+inline Pixel bilinear(const Pixel* upper, const Pixel* lower, std::uint16_t right_share,
+                      std::uint16_t lower_share) {
+    // The channels of a pixel and its right neighbour at once, each in 16 bits of its own.
+    using Bytes8 [[gnu::vector_size(8)]] = std::uint8_t;
+    using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
+    const auto pair_at = [](const Pixel* left) {
+        Bytes8 bytes;
+        std::memcpy(&bytes, left, sizeof bytes);
+        return __builtin_convertvector(bytes, Lanes);
     };
-    const Lanes top = upper[0] | Lanes{upper[1]} << 32;
-    const Lanes bottom = lower[0] | Lanes{lower[1]} << 32;
-    if ((top | bottom) == 0) return 0;
-    const Lanes even = mix(top & mask, bottom & mask, lower_share);
-    const Lanes odd = mix(top >> 8 & mask, bottom >> 8 & mask, lower_share);
-    const Lanes mixed = mix((even & 0xFFFFFFFF) | odd << 32, even >> 32 | (odd >> 32) << 32, right_share);
-    return static_cast<Pixel>(mixed | mixed >> 24);
+    const auto mix = [](Lanes a, Lanes b, std::uint16_t share) { return ((a << 8) + (b - a) * share) >> 8; };
+    const Lanes pair = mix(pair_at(upper), pair_at(lower), lower_share);
+    const Lanes mixed = mix(pair, __builtin_shufflevector(pair, pair, 4, 5, 6, 7, 4, 5, 6, 7), right_share);
+    return std::bit_cast<std::array<Pixel, 2>>(__builtin_convertvector(mixed, Bytes8))[0];
 }
 
 /// Reads an image between its pixels, at fixed-point positions. Outside it all is transparent.
 Pixel sample(const Image& image, std::int64_t u, std::int64_t v) {
     const std::int64_t x = u >> fraction_bits;
     const std::int64_t y = v >> fraction_bits;
-    const unsigned right_share = u >> (fraction_bits - 8) & 0xFF;
-    const unsigned lower_share = v >> (fraction_bits - 8) & 0xFF;
+    const std::uint16_t right_share = u >> (fraction_bits - 8) & 0xFF;
+    const std::uint16_t lower_share = v >> (fraction_bits - 8) & 0xFF;
     if (x >= 0 && y >= 0 && x + 1 < image.width && y + 1 < image.height) {
         const Pixel* upper = image.row(static_cast<int>(y)) + x;
         return bilinear(upper, upper + image.width, right_share, lower_share);
@@ -127,23 +131,26 @@ Layer::Layer(const DrawItem& item, const Canvas& canvas, StretchCache& cache)
     const double screens = 1.0 * place.width * place.height / canvas.width / canvas.height;
     const bool is_plain = matrix.is_upright() && matrix.a > 0 && matrix.d > 0;
     if (is_plain && place.width == image_->width && place.height == image_->height) {
-        place_upright(*image_, item.picture != nullptr ? item.picture->solid_area() : PixelRect{}, place);
+        place_upright(place, item.picture);
     } else if (is_plain && screens <= largest_copy_in_screens) {
-        const Picture& copy = cache.copy_of(item, place);
-        place_upright(copy.pixels(), copy.solid_area(), place);
+        place_upright(place, &cache.copy_of(item, place));
     } else {
         inverse_ = matrix.inverse();
         if (!inverse_) bounds_ = {};
     }
 }
 
-void Layer::place_upright(const Image& image, const PixelRect& solid_part, const PixelRect& place) {
-    image_ = &image;
+/// A text has no picture.
+void Layer::place_upright(const PixelRect& place, const Picture* picture) {
     place_ = place;
     bounds_ = bounds_.intersected(place);
-    if (alpha_ != full_alpha) return;
-    solid_ = bounds_.intersected(
-        {place.x + solid_part.x, place.y + solid_part.y, solid_part.width, solid_part.height});
+    if (picture == nullptr) return;
+    const auto shown = [&](const PixelRect& part) {
+        return bounds_.intersected({place.x + part.x, place.y + part.y, part.width, part.height});
+    };
+    image_ = &picture->pixels();
+    bounds_ = shown(picture->inked_area());
+    if (alpha_ == full_alpha) solid_ = shown(picture->solid_area());
 }
 
 void Layer::paint(const Canvas& canvas, const PixelRect& area) const {

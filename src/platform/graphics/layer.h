@@ -40,7 +40,7 @@ public:
     void paint(const Canvas& canvas, const PixelRect& area) const;
 
 private:
-    void place_upright(const Image& image, const PixelRect& solid_part, const PixelRect& place);
+    void place_upright(const PixelRect& place, const Picture* picture);
     void paint_upright(const Canvas& canvas, const PixelRect& area) const;
     void paint_sampled(const Canvas& canvas, const PixelRect& area) const;
 

@@ -20,4 +20,9 @@ const PixelRect& Picture::solid_area() const {
     return *solid_area_;
 }
 
+const PixelRect& Picture::inked_area() const {
+    if (!inked_area_) inked_area_ = platform::inked_area(pixels());
+    return *inked_area_;
+}
+
 }  // namespace platform

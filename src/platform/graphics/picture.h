@@ -22,6 +22,8 @@ public:
     const Image& pixels() const;
     /// A part of the pixels that hides all that lies under it.
     const PixelRect& solid_area() const;
+    /// Outside it the pixels are transparent.
+    const PixelRect& inked_area() const;
 
 private:
     std::string name_;
@@ -30,6 +32,7 @@ private:
     int height_;
     mutable std::optional<Image> pixels_;
     mutable std::optional<PixelRect> solid_area_;
+    mutable std::optional<PixelRect> inked_area_;
 };
 
 }  // namespace platform

@@ -54,14 +54,16 @@ double share_of_spare_room(Alignment alignment) {
 }
 
 /// Raises `target` to `source` x `weight` / 255, with the source's corner at (left, top).
-void stamp(Coverage& target, const Coverage& source, int left, int top, int weight = 255) {
+void stamp(Coverage& target, const Coverage& source, int left, int top, std::uint8_t weight = 255) {
     const PixelRect area =
         PixelRect{left, top, source.width, source.height}.intersected({0, 0, target.width, target.height});
     for (int y = area.y; y < area.bottom(); ++y) {
         const std::uint8_t* from = source.row(y - top) + (area.x - left);
         std::uint8_t* to = target.row(y) + area.x;
         for (int x = 0; x < area.width; ++x) {
-            to[x] = std::max(to[x], static_cast<std::uint8_t>(from[x] * weight / 255));
+            // In 16 bits, so that the compiler can work on many pixels at once.
+            const auto weighted = static_cast<std::uint16_t>(from[x] * weight);
+            to[x] = std::max(to[x], static_cast<std::uint8_t>(weighted / 255));
         }
     }
 }
