@@ -6,8 +6,9 @@ test_case=$1 game=$2 driver=$3
 work=$(mktemp -d)
 home=$work/home
 size=800x480
-server_pid='' game_pid=''
-trap 'kill $game_pid $server_pid 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+patience=180 # seconds
+server_pid='' manager_pid='' game_pid=''
+trap 'kill $game_pid $manager_pid $server_pid 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export LANGUAGE=en SDL_AUDIODRIVER=dummy
@@ -21,7 +22,7 @@ fail() {
 
 # Repeats a command until it succeeds. Nothing here depends on how fast the machine is.
 eventually() {
-    local deadline=$((SECONDS + 180))
+    local deadline=$((SECONDS + patience))
     until "$@"; do
         ((SECONDS < deadline)) || fail "gave up waiting for: $*"
         [[ -z $game_pid ]] || kill -0 "$game_pid" || fail "the game ended by itself"
@@ -33,7 +34,7 @@ eventually() {
 expect_refusal() {
     local expected=$1 words=$2 code=0 message
     shift 2
-    message=$(timeout 180 "$game" --home "$home" "$@" 2>&1 >/dev/null) || code=$?
+    message=$(timeout "$patience" "$game" --home "$home" "$@" 2>&1 >/dev/null) || code=$?
     ((code == expected)) || fail "'$*' gave exit code $code: $message"
     [[ $message == "glimmerdeep: "*"$words"* && $message != *$'\n'* ]] || fail "'$*' said: $message"
 }
@@ -57,15 +58,38 @@ screen_is_blank() {
 
 start_game() {
     eventually screen_is_blank
-    "$game" --home "$home" --size "$size" &
+    "$game" --home "$home" --size "$size" 2> >(tee "$work/messages" >&2) &
     game_pid=$!
     eventually screen_shows_a_picture
 }
 
-close_game() {
-    kill -TERM "$game_pid"
+await_clean_exit() {
     wait "$game_pid" || fail "the game ended with exit code $?"
     game_pid=''
+}
+
+terminate_game() {
+    kill -TERM "$game_pid"
+    await_clean_exit
+}
+
+# Only a window manager can ask a window to close. It comes late, because its frame moves the window.
+close_window() {
+    XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --sm-disable >/dev/null 2>&1 &
+    manager_pid=$!
+    local deadline=$((SECONDS + patience))
+    while kill -0 "$game_pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "the window does not close"
+        xdotool search --name Glimmerdeep windowactivate 2>/dev/null || true
+        xdotool key alt+F4
+        sleep 0.1
+    done
+    await_clean_exit
+}
+
+# Whatever is saved afterwards is not an old autosave.
+remove_saves() {
+    find "$home" -type f -delete 2>/dev/null || true
 }
 
 # Usage: scene_after [COMMAND...]. What a copy of the saves shows, one picture or text a line.
@@ -113,7 +137,7 @@ CommandLine() {
     DISPLAY=:65000 expect_refusal 1 "cannot open the display"
 }
 
-GemsDugByMouseSurviveARestart() {
+start_and_dig() {
     play=$(scene_after | middle_of Play)
     dig=$(scene_after "tap $play" | middle_of 'Dig!')
     (($(saved_gems) == 0)) || fail "a new game has gems"
@@ -121,15 +145,29 @@ GemsDugByMouseSurviveARestart() {
     start_display
     start_game
     eventually digging_has_paid
+}
+
+GemsDugByMouseSurviveARestart() {
+    start_and_dig
     expect_refusal 1 "already"
-    close_game
+    remove_saves
+    terminate_game
     local gems
     gems=$(saved_gems)
-    ((gems > 0)) || fail "closing lost the gems"
+    ((gems > 0)) || fail "SIGTERM lost the gems"
 
     start_game
-    close_game
+    terminate_game
     (($(saved_gems) == gems)) || fail "$gems gems became $(saved_gems) in a restart"
+}
+
+PlaysWithoutAudioAndSavesOnClosing() {
+    SDL_AUDIODRIVER=none
+    start_and_dig
+    eventually grep -q "No audio device" "$work/messages"
+    remove_saves
+    close_window
+    (($(saved_gems) > 0)) || fail "closing lost the gems"
 }
 
 "$test_case"
