@@ -30,7 +30,6 @@ Measures every screen of a late game: 450 workers, 11 workshops, every kind of g
 )";
 
 constexpr platform::ImageSize screen{1280, 768};
-constexpr int attempts = 9;
 /// From one autosave to the next.
 constexpr int frames_per_mean = 151;
 
@@ -46,17 +45,18 @@ double ms_of(const auto& work) {
     return processor_ms() - start;
 }
 
-double best_ms_of(const auto& work) {
+double best_ms_of(const auto& work, int attempts = 200) {
     double best = std::numeric_limits<double>::infinity();
     for (int attempt = 0; attempt < attempts; ++attempt) best = std::min(best, ms_of(work));
     return best;
 }
 
 double mean_ms_of(const auto& frame) {
-    const double total = best_ms_of([&] {
+    constexpr int attempts = 8;
+    const auto frames = [&] {
         for (int count = 0; count < frames_per_mean; ++count) frame();
-    });
-    return total / frames_per_mean;
+    };
+    return best_ms_of(frames, attempts) / frames_per_mean;
 }
 
 double resident_mib() {

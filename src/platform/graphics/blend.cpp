@@ -4,9 +4,9 @@
 #include <cstring>
 
 // The loops work on eight pixels at a time, in the compiler's portable vectors. On x86-64 GCC compiles them
-// twice, and the program picks the version that suits the processor.
+// three times, and the program picks the version that suits the processor.
 #if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__)
-#define FOR_EACH_PROCESSOR [[gnu::target_clones("avx2", "default")]]
+#define FOR_EACH_PROCESSOR [[gnu::target_clones("arch=x86-64-v4", "avx2", "default")]]
 #else
 #define FOR_EACH_PROCESSOR
 #endif
