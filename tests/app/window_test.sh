@@ -102,9 +102,9 @@ scene_after() {
         tail -n 1 | grep -o '{"\(picture\|text\)"[^}]*}'
 }
 
-# Prints "X Y" for the middle of a text in the scene on standard input.
+# Prints "X Y" for the middle of a text or picture in the scene on standard input.
 middle_of() {
-    grep -F "{\"text\": \"$1\"" | awk -F '[:,]' 'END { if (!NR) exit 1; print int($4 + $8 / 2), int($6 + $10 / 2) }'
+    grep -F ": \"$1\", \"x\"" | awk -F '[:,]' 'END { if (!NR) exit 1; print int($4 + $8 / 2), int($6 + $10 / 2) }'
 }
 
 # The stock of all kinds in the resource list, where each gem's picture is followed by its count.
@@ -137,10 +137,20 @@ CommandLine() {
     DISPLAY=:65000 expect_refusal 1 "cannot open the display"
 }
 
+# Left on, it would sell the gems whenever their price happened to be good.
+switch_auto_sell_off() {
+    local steps=('frames 1' "tap $play")
+    steps+=("tap $(scene_after "${steps[@]}" | middle_of down_button_4)")
+    steps+=("tap $(scene_after "${steps[@]}" | middle_of scr4_button_down_active)")
+    printf '%s\n' "${steps[@]}" | "$driver" --home "$home" --size "$size" >/dev/null 2>&1
+    [[ $(scene_after "${steps[@]:0:3}") != *scr4_button_down_active* ]] || fail "auto-sell is still on"
+}
+
 start_and_dig() {
     play=$(scene_after | middle_of Play)
     dig=$(scene_after "tap $play" | middle_of 'Dig!')
     (($(saved_gems) == 0)) || fail "a new game has gems"
+    switch_auto_sell_off
 
     start_display
     start_game
