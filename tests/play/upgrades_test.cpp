@@ -113,6 +113,7 @@ TEST_F(PearlUpgrades, CompleteCardsShowTheirValueAndSellNothing) {
     EXPECT_THAT(texts_of_all_cards(),
                 IsSupersetOf({"Pickaxe number: 46", "Speed (seconds): 0.28", "Chance: 99%", "+ 620%", "45",
                               "Everything is upgraded"}));
+    EXPECT_THAT(texts_of_all_cards(), testing::Each(testing::Not(testing::HasSubstr("times cheaper"))));
 }
 
 TEST_F(PearlUpgrades, BonusPearlsHelpToBuyABetterStartPickaxe) {

@@ -5,6 +5,7 @@
 #include "Logic/planet/L_planet.h"
 #include "shell/main_param.h"
 #include "support/game_test.h"
+#include "texts/Translater.h"
 
 namespace {
 
@@ -49,6 +50,27 @@ TEST_F(Workers, FreeOnesCountNeitherForThePriceNorForTheOffer) {
     EXPECT_EQ(main_param::get_free_worker_scr, 0);
     tap("1.20K$");
     EXPECT_EQ(main_param::get_free_worker_scr, 1);
+}
+
+TEST_F(Workers, TheTenthHireIsRefundedOnceAnAdvertStarts) {
+    using enum platform::ScriptedAdverts::Mode;
+    for (const auto advert : {ready, none, declined}) {
+        SCOPED_TRACE(static_cast<int>(advert));
+        open_with(9, [] {
+            scr2_sprite::bonus_worker = 9;
+            main_param::total_many = 100;
+        });
+        scr4_sprite_state::auto_sell_best_prise = 0;
+        game->host.adverts.mode = advert;
+        tap("100$");
+        seconds(2.5);
+        tap("Get \rthe worker");
+        frames(2);
+        EXPECT_EQ(L_scr_2::open_people, 10);
+        EXPECT_EQ(main_param::total_many, advert == none ? 0 : 100);
+        EXPECT_TRUE(shows(advert == none ? "600$" : "100$"));
+        EXPECT_EQ(shows(text(Text::no_advert)), advert != ready);
+    }
 }
 
 TEST_F(Workers, NobodyIsHiredBeyondTheLastRecord) {

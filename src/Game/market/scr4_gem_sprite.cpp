@@ -16,7 +16,7 @@ void scr4_gem_sprite::InitScreen() {
     add_image("card_gem_scr4", {0, 0});
     add_image(gem_picture(nomer), {25, 3});
     stock_label_ = &add_label("", {2, 52, 96, 19}, {.size = 15});
-    price_label_ = &add_label("", {2, 70, 96, 18}, {.size = 14, .color = ink::green});
+    price_label_ = &add_label("", {5, 70, 90, 18}, {.size = 14, .color = ink::green});
     add_button(look::small_green.with_caption_size(16), {5, 89}, text(Text::sell),
                [this] { click_sell_cick(); });
 }

@@ -18,7 +18,7 @@ constexpr double lone_button_x = 207;
 }  // namespace
 
 void poproshaika::InitScreen() {
-    constexpr ButtonLook answer = look::wood.with_caption_size(17);
+    constexpr ButtonLook answer = look::wood.with_caption_size(15);
     add_image("poproshaika_fon", {0, 0});
     question_ = &add_label(text(Text::rate_question), {24, 17, 565, 30}, {.size = 22, .color = ink::brown});
     text2 = &add_label("", {24, 12, 565, 40}, {.size = 15, .color = ink::brown});

@@ -55,7 +55,9 @@ void scr_menu_restart_sprite::InitScreen() {
     price_bonus_label_ =
         &add_label(price_bonus_line(), {20, 108, 590, 24}, {.size = 16, .color = ink::green});
     text_when_new_perl =
-        &add_label("", {75, 206, 477, 42}, {.size = 15, .color = ink::brown, .align = Align::right});
+        &add_label("", {75, 206, 455, 42}, {.size = 15, .color = ink::brown, .align = Align::right});
+    goal_pearl_ = &add_image("perlx_ss", {534, 227});
+    goal_pearl_->set_visible(false);
     add_button(look::wood, {95, 262}, text(Text::reset), but_1_click);
     add_button(look::wood, {335, 262}, text(Text::cancel), but_2_click);
     calc_need_many();
@@ -81,7 +83,10 @@ void scr_menu_restart_sprite::refresh_texts() {
     text2->set_text(pearls_line());
     if (const double percent = L_planet::effect(Amulet::saturn); percent > 0)
         text2_2->set_text(amulet_line(percent));
-    if (const auto goal = pearl_outlook::next_goal()) text_when_new_perl->set_text(next_pearl_line(*goal));
+    if (const auto goal = pearl_outlook::next_goal()) {
+        text_when_new_perl->set_text(next_pearl_line(*goal));
+        goal_pearl_->set_visible(true);
+    }
 }
 
 void scr_menu_restart_sprite::but_1_click() {

@@ -24,5 +24,6 @@ private:
     Label* text2 = nullptr;               ///< The pearls held and to gain.
     Label* text2_2 = nullptr;             ///< What the Saturn amulet adds.
     Label* text_when_new_perl = nullptr;  ///< The money still to earn for more pearls.
+    Uni_image* goal_pearl_ = nullptr;     ///< Ends that line, which names no unit.
     int qcv = 0;                          ///< Updates since the texts were refreshed.
 };

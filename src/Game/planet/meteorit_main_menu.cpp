@@ -13,9 +13,9 @@ constexpr double pop_up_ms = 2000;
 
 void meteorit_main_menu::InitScreen() {
     add_image("card_meteorit", {0, 0});
-    meteor_text = &add_label("", {50, 20, 128, 28}, {.size = 20, .align = Align::right});
+    meteor_text = &add_label("", {50, 26, 128, 28}, {.size = 20, .align = Align::right});
     meteor_text_2 =
-        &add_label("", {18, -2, 160, 26},
+        &add_label("", {18, 4, 160, 26},
                    {.size = 20, .color = ink::green, .align = Align::right, .outline = ink::white});
 }
 

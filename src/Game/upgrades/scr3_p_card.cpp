@@ -52,7 +52,8 @@ std::string value_line(PearlUpgrade upgrade) {
         case worker_speed:
             return text(Text::speed_seconds) + values;
         case cheaper_pickaxes:
-            return text(Text::times_cheaper_before) + values + text(Text::times_cheaper_after);
+            return text(Text::times_cheaper_before) + values +
+                   (complete ? "" : text(Text::times_cheaper_after));
         case click_bonus:
             return text(Text::click_mining_bonus) + values + "%";
         case critical_chance:
