@@ -1,4 +1,4 @@
-"""The music as written: forty bars of 4/4 in D major.
+"""The score: forty bars of 4/4 in D major.
 
 A tune is bars between "|"; a note is a pitch (or "-", a rest) with ":beats" unless it lasts one beat.
 """
