@@ -88,6 +88,41 @@ TEST_F(Shop, HidesOlderRowsUntilAskedToShowThem) {
     EXPECT_EQ(find(card).bounds.y, grid_top + 385 - 260);
 }
 
+TEST_F(Shop, AWorkersListIsNotPushedDownByALateBuyersSingleRow) {
+    start([] {
+        main_param::my_kirka = 20;
+        L_scr_2::open_people = 1;
+        L_scr_2::peoples_array[0].kirka_level = 20;
+    });
+    open_for_first_worker();
+    const auto bar = find("Show").bounds;
+    const auto first_row = find(card, 0).bounds;
+    EXPECT_EQ(first_row.y, grid_top + 55);
+    tap(cross);
+
+    // The player's single row of the last pickaxes sits at the bottom of the window, at start-up as well.
+    main_param::my_kirka = 54;
+    restart();
+    press_play();
+    open();
+    EXPECT_EQ(find(card, 0).bounds.y, grid_top + 70 + 55);
+    tap(cross);
+    open_for_first_worker();
+    EXPECT_EQ(find("Show").bounds, bar);
+    EXPECT_EQ(find(card, 0).bounds, first_row);
+    tap(cross);
+
+    // With the mode bar above it, the last row fills the window exactly.
+    L_scr_2::open_people = 3;
+    L_scr_2::peoples_array[0].kirka_level = 54;
+    tap_tab(1);
+    open();
+    tap(cross);
+    open_for_first_worker();
+    EXPECT_EQ(find(card, 0).bounds.y, grid_top + 70 + 55);
+    EXPECT_EQ(find(card, 0).bounds.height, 260);
+}
+
 TEST_F(Shop, OffersToBuyForAllFromThreeWorkersOn) {
     start([] {
         L_scr_2::open_people = 2;

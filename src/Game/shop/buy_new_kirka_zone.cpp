@@ -50,6 +50,9 @@ void buy_new_kirka_zone::repos() {
 
     const int bar_room = mode_bar_->visible ? mode_bar_room : 0;
     content_extent = vert_distant * (pickaxe_count / columns) + bar_room - hide_top_height;
+    // A single row for a late buyer sits at the bottom of the window. The raise made for it must not carry
+    // into a later layout whose content fills the window.
+    if (content_extent >= view_extent()) pos = std::min(pos, 0);
     pos = std::max(pos, view_extent() - content_extent);
 
     const double start = pos + bar_room;
