@@ -43,5 +43,5 @@ void L_bonus::calculate_gem(double hour) {
 
     // Until a second kind is revealed the last bundle's kind stays, even one from before a reset.
     if (const int highest = show_res::highest_revealed(); highest > 1) show_r = highest;
-    count_gem = std::abs(platform::round_half_up(worth / base_price[show_r])) + 1;
+    count_gem = platform::saturated(std::abs(platform::round_half_up(worth / base_price[show_r])) + 1);
 }

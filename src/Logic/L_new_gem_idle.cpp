@@ -42,13 +42,13 @@ void credit_missed_digs(people_array_item& worker) {
 
     const double meteorites =
         with_meteorite_bonuses(digs * Kirka::meteorit_veroyatnost[pickaxe] * meteorites_per_percent);
-    L_new_gem_idle::total_meteor += meteorites;
-    L_planet::meteor += meteorites;
+    platform::add_saturated(L_new_gem_idle::total_meteor, meteorites);
+    platform::add_saturated(L_planet::meteor, meteorites);
 
     for (int kind = Kirka::first_kind(pickaxe); kind <= Kirka::last_kind(pickaxe); ++kind) {
         const double gems = gems_in_digs(digs, pickaxe, kind);
-        L_new_gem_idle::new_gem[kind] += gems;
-        worker.gem[kind] += gems;
+        platform::add_saturated(L_new_gem_idle::new_gem[kind], gems);
+        platform::add_saturated(worker.gem[kind], gems);
     }
     worker.last_timer = L_scr_2::rebased_stamp(worker.last_timer, period);
 }

@@ -12,6 +12,7 @@
 #include "Logic/planet/L_planet.h"
 #include "Logic/screen_state.h"
 #include "Logic/show_res.h"
+#include "platform/numbers.h"
 #include "shell/Main_state.h"
 #include "shell/main_param.h"
 
@@ -35,7 +36,10 @@ double pearls_of_reset() {
 
     const double gain = plain - L_prestige::now_count_prestige2;
     const double spent = L_prestige::spend_count_prestige;
-    Estimate::calc_need_many(plain + gain * L_planet::effect(Amulet::saturn) / 100 + spent);
+    const double sought = plain + gain * L_planet::effect(Amulet::saturn) / 100;
+    Estimate::calc_need_many(sought + spent);
+    // The estimate is lost where its earnings would pass the largest amount; what it approximates stands in.
+    if (Estimate::itog >= platform::largest_amount) return platform::saturated(sought);
     return std::floor((std::sqrt(Estimate::itog) - 2) / estimate_log(Estimate::itog)) - spent;
 }
 
@@ -101,15 +105,20 @@ void L_prestige::calculate_prestige() {
     one_restart = 2;
     total_count_prestige = 0;
     double& earned = main_param::total_earned_many;
-    const double merit = (earned > 0 ? earned / earnings_unit : 0) + squared(spend_count_prestige);
+    const double earned_units = earned > 0 ? earned / earnings_unit : 0;
+    const double merit = earned_units + squared(spend_count_prestige);
     if (merit <= 10) return;
 
-    double pearls = std::floor(std::sqrt(merit) - 2) - spend_count_prestige;
+    // Where the square of the pearls spent overflows, the same root is had without it.
+    const double root =
+        std::isinf(merit) ? std::hypot(std::sqrt(earned_units), spend_count_prestige) : std::sqrt(merit);
+    double pearls = std::floor(root - 2) - spend_count_prestige;
     if (pearls < now_count_prestige2) {
-        earned = std::max(earned, squared(now_count_prestige2 + spend_count_prestige) * earnings_unit);
+        earned = std::max(
+            earned, platform::saturated(squared(now_count_prestige2 + spend_count_prestige) * earnings_unit));
         pearls = now_count_prestige2;
     }
-    total_count_prestige = std::max(pearls, 0.0);
+    total_count_prestige = platform::saturated(std::max(pearls, 0.0));
 }
 
 double L_prestige::log_b(double base, double argument) {
@@ -131,6 +140,7 @@ void scr_menu_restart_sprite_state::calc_need_many(double n) {
     L_prestige::calculate_prestige();
     const double pearls =
         n != 0 ? n : L_prestige::total_count_prestige + 1 + L_prestige::spend_count_prestige;
-    itog = squared(pearls + 2);
-    for (int i = 0; i < refinements; ++i) itog = squared(pearls * estimate_log(itog) + 2);
+    itog = platform::saturated(squared(pearls + 2));
+    for (int i = 0; i < refinements; ++i)
+        itog = platform::saturated(squared(pearls * estimate_log(itog) + 2));
 }

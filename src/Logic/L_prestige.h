@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Logic/L_card_p.h"
+#include "platform/numbers.h"
 #include "platform/restartable.h"
 
 /// Pearls, the pearl upgrades bought with them, and the prestige reset that earns them. All but
@@ -30,11 +31,11 @@ struct L_prestige {
     static inline double bonus_papers = 0;  ///< Only carried by the save.
 
     /// The pearls that the player is shown.
-    static double balance() { return now_count_prestige2 + bonus_count_prestige; }
+    static double balance() { return platform::saturated(now_count_prestige2 + bonus_count_prestige); }
     /// Books a purchase that the caller has found affordable. Bonus pearls are never taken, so where they
     /// help to pay, the pearls in hand fall below zero.
     static void spend(double price) {
-        spend_count_prestige += price;
+        platform::add_saturated(spend_count_prestige, price);
         now_count_prestige2 -= price;
     }
 

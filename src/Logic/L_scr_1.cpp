@@ -7,6 +7,7 @@
 #include "Logic/dig.h"
 #include "Logic/planet/L_planet.h"
 #include "Logic/screen_state.h"
+#include "platform/numbers.h"
 #include "shell/main_param.h"
 
 void L_scr_1::init() {
@@ -26,7 +27,7 @@ void L_scr_1::get_gem(int kind) {
     amount *= L_mine_update::factor();
     amount *= Kirka::essence_factor(main_param::my_kirka, kind);
 
-    res[kind] += amount;
+    platform::add_saturated(res[kind], amount);
     scr1_sprite_state::nomber_gem_click = kind;
     scr1_sprite_state::count_gem_click = amount;
     scr1_sprite_state::crit = critical ? 1 : 0;

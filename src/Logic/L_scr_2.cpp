@@ -12,6 +12,7 @@
 #include "Logic/planet/L_planet.h"
 #include "Logic/show_res.h"
 #include "platform/chance_and_time.h"
+#include "platform/numbers.h"
 #include "shell/Main_state.h"
 #include "shell/main_param.h"
 #include "shell/sound.h"
@@ -83,7 +84,7 @@ void L_scr_2::click_worker(int n) {
 void L_scr_2::get_gem(int n, int kind) {
     people_array_item& worker = peoples_array[n];
     const bool critical = roll_critical();
-    worker.gem[kind] += find_amount(worker.kirka_level, kind, critical);
+    platform::add_saturated(worker.gem[kind], find_amount(worker.kirka_level, kind, critical));
     worker.new_gem = kind;
     ScreenPort::current().show_worker_find(n, kind, critical);
     show_res::reveal(kind);

@@ -10,6 +10,7 @@
 #include "Logic/screen_state.h"
 #include "Logic/total_res.h"
 #include "platform/chance_and_time.h"
+#include "platform/numbers.h"
 #include "shell/main_param.h"
 
 // clang-format off
@@ -30,9 +31,9 @@ constexpr double tick_ms = 3000;
 constexpr double auto_sell_label_ms = 1000;
 
 double mean_price(int kind) {
-    return L_scr_4::array_price_all_gem_midl_const[kind] *
-           (1 + L_planet::effect(Amulet::venus) / 100 * L_prestige::balance()) *
-           L_planet::factor(Amulet::mercury);
+    return platform::saturated(L_scr_4::array_price_all_gem_midl_const[kind] *
+                               (1 + L_planet::effect(Amulet::venus) / 100 * L_prestige::balance()) *
+                               L_planet::factor(Amulet::mercury));
 }
 
 /// One draw, from `lowest` to 0.3 above it.
@@ -97,7 +98,8 @@ void L_scr_4::enterframe() {
 
 void L_scr_4::sell(int kind) {
     const double price = array_price_all_gem_now[kind];
-    for (auto& worker : L_scr_2::hired()) worker.get_many += sell_off(worker.gem[kind], price);
+    for (auto& worker : L_scr_2::hired())
+        platform::add_saturated(worker.get_many, sell_off(worker.gem[kind], price));
     sell_off(L_scr_1::res[kind], price);
 }
 
@@ -105,6 +107,6 @@ void L_scr_4::new_price() {
     for (int kind = 1; kind <= gem_kind_count; ++kind) {
         array_price_all_gem_midl[kind] = mean_price(kind);
         array_price_all_gem_now[kind] =
-            drifted(array_price_all_gem_now[kind], array_price_all_gem_midl[kind]);
+            platform::saturated(drifted(array_price_all_gem_now[kind], array_price_all_gem_midl[kind]));
     }
 }

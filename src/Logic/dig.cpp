@@ -12,7 +12,7 @@ namespace {
 
 void find_meteorites() {
     const double found = with_meteorite_bonuses(platform::random_unit() * 2 + 0.5);
-    L_planet::meteor += found;
+    platform::add_saturated(L_planet::meteor, found);
     meteorit_main_menu_state::new_meteor = found;
     ScreenPort::current().show_meteorite_find();
 }

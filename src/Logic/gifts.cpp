@@ -45,11 +45,11 @@ Gift essence_gift() {
 /// Raises the lifetime earnings to match, so that the next reset brings as many new pearls as it would have.
 void credit_pearls(double pearls) {
     L_prestige::calculate_prestige();
-    L_prestige::total_count_prestige += pearls;
-    L_prestige::now_count_prestige2 += pearls;
+    platform::add_saturated(L_prestige::total_count_prestige, pearls);
+    platform::add_saturated(L_prestige::now_count_prestige2, pearls);
     const double root = L_prestige::total_count_prestige + 2 + L_prestige::spend_count_prestige;
     main_param::total_earned_many =
-        std::max(main_param::total_earned_many, root * root * L_prestige::earnings_unit);
+        std::max(main_param::total_earned_many, platform::saturated(root * root * L_prestige::earnings_unit));
 }
 
 double advert_time_accrued_ms() {
@@ -66,13 +66,13 @@ Gift Gift::draw() {
 void Gift::credit() const {
     switch (kind) {
         case Kind::gems:
-            L_scr_1::res[nomer] += amount;
+            platform::add_saturated(L_scr_1::res[nomer], amount);
             break;
         case Kind::pearls:
             credit_pearls(amount);
             break;
         case Kind::essences:
-            L_essenc::essenc_array[nomer].count += amount;
+            platform::add_saturated(L_essenc::essenc_array[nomer].count, amount);
             break;
     }
 }

@@ -5,6 +5,7 @@
 #include "Logic/L_scr_1.h"
 #include "Logic/L_scr_2.h"
 #include "Logic/L_scr_4.h"
+#include "platform/numbers.h"
 #include "shell/main_param.h"
 
 namespace {
@@ -21,13 +22,15 @@ void total_res::calculate() {
     for (const auto& worker : L_scr_2::hired()) {
         for (int kind = 1; kind <= gem_kind_count; ++kind) in_bags[kind] += worker.gem[kind];
     }
-    for (int kind = 1; kind <= gem_kind_count; ++kind) gem_array[kind] = in_bags[kind] + hand_stock(kind);
+    // Counts are never negative, so a sum that overflowed stays infinite until it is brought back here.
+    for (int kind = 1; kind <= gem_kind_count; ++kind)
+        gem_array[kind] = platform::saturated(in_bags[kind] + hand_stock(kind));
 }
 
 void total_res::recount(int kind) {
     double in_bags = 0;
     for (const auto& worker : L_scr_2::hired()) in_bags += worker.gem[kind];
-    gem_array[kind] = in_bags + hand_stock(kind);
+    gem_array[kind] = platform::saturated(in_bags + hand_stock(kind));
 }
 
 void total_res::get_gems_from_workers(double count, int kind) {
@@ -38,6 +41,6 @@ void total_res::get_gems_from_workers(double count, int kind) {
         count -= taken;
         worker.gem[kind] -= taken;
         main_param::earn(taken * price);
-        worker.get_many += taken * price;
+        platform::add_saturated(worker.get_many, taken * price);
     }
 }

@@ -24,4 +24,17 @@ inline int round_to_int(double value) {
     return to_int(round_half_up(value));
 }
 
+/// The largest amount that is kept. A sum that would pass it stays there, so that no amount becomes infinite.
+inline constexpr double largest_amount = std::numeric_limits<double>::max();
+
+/// `value`, with an overflow to infinity brought back to the largest amount.
+inline double saturated(double value) {
+    return value > largest_amount ? largest_amount : value;
+}
+
+/// Adds `gain` to `amount` without passing the largest amount.
+inline void add_saturated(double& amount, double gain) {
+    amount = saturated(amount + gain);
+}
+
 }  // namespace platform

@@ -16,8 +16,8 @@
 // A list of keys is a function that hands each key, with its field, to a `FieldSaver` or a `FieldLoader`.
 // The two take the same calls, so that one list serves both directions.
 
-/// Which stored numbers a field takes. One above `highest` is lowered to it, and an int drops the fraction.
-/// Anything else (too low, not finite, no number, missing) gives the fallback, or without one changes
+/// Which stored numbers a field takes. One above `highest`, infinity too, is lowered to it, and an int drops
+/// the fraction. Anything else (too low, NaN, no number, missing) gives the fallback, or without one changes
 /// nothing.
 struct LoadRule {
     double lowest = 0;
@@ -114,7 +114,7 @@ private:
     template <typename T>
     static void take(const platform::amf3::Value& stored, T& field, const LoadRule& rule) {
         std::optional<double> number = stored.number();
-        if (!number || !std::isfinite(*number) || *number < rule.lowest) number = rule.fallback;
+        if (!number || std::isnan(*number) || *number < rule.lowest) number = rule.fallback;
         if (!number) return;
         const double limited = std::min(*number, rule.highest);
         if constexpr (std::is_integral_v<T>) {

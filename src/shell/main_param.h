@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/numbers.h"
 #include "platform/restartable.h"
 #include "shell/build_settings.h"
 
@@ -39,8 +40,8 @@ struct main_param {
 
     /// Adds income to the money in hand and to the lifetime earnings.
     static void earn(double money) {
-        total_many += money;
-        total_earned_many += money;
+        platform::add_saturated(total_many, money);
+        platform::add_saturated(total_earned_many, money);
     }
 
     /// Takes a price from the money in hand, if that covers it.

@@ -1,5 +1,6 @@
 #include "shell/q.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,9 @@
 #include "shell/main_param.h"
 
 namespace {
+
+/// Plain texts write the digits of smaller numbers, and the exponent form from here on.
+constexpr double first_exponent_form = 1e21;
 
 template <typename... Format>
 std::string to_text(double num, Format... format) {
@@ -91,11 +95,15 @@ int q::r(double a) {
 
 std::string q::get_string_many(double num) {
     if (num <= 0) return "0";
-    if (!std::isfinite(num)) return not_finite_text(num);
+    if (std::isnan(num)) return not_finite_text(num);
+    // A price or a goal past the largest amount reads as the largest, and no amount can pay it.
+    num = std::min(num, platform::largest_amount);
     return main_param::big_numbers_sposob_otobrajenia == 0 ? style_0(num) : style_1(num);
 }
 
 std::string q::get_kilo(double num) {
+    // Thousands of so much would have more digits than any card holds.
+    if (num >= first_exponent_form) return exponent_form(std::min(num, platform::largest_amount));
     if (num > 999) return fixed(num / 1000, num > 9999 ? 0 : 1) + "K";
     return plain(num);
 }
@@ -114,5 +122,6 @@ std::string q::fixed(double num, int decimals) {
 std::string q::plain(double num) {
     if (!std::isfinite(num)) return not_finite_text(num);
     if (num == 0) return "0";
-    return to_text(num, std::abs(num) < 1e21 ? std::chars_format::fixed : std::chars_format::scientific);
+    return to_text(
+        num, std::abs(num) < first_exponent_form ? std::chars_format::fixed : std::chars_format::scientific);
 }

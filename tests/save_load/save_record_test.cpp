@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Logic/L_scr_4.h"
 #include "platform/storage/amf3_reader.h"
@@ -120,8 +121,12 @@ TEST_F(SaveRecord, NumbersAreTakenClampedOrDefaulted) {
         {"now_time", number(0), 0},
         {"meteor", number(-1), 0},
         {"MP_total_many", number(1e300), 1e300},
-        {"MP_total_many", number(INFINITY), 0},
+        {"MP_total_many", number(INFINITY), std::numeric_limits<double>::max()},
+        {"MP_total_many", number(-INFINITY), 0},
         {"MP_total_many", number(NAN), 0},
+        {"meteor", number(INFINITY), std::numeric_limits<double>::max()},
+        {"p_speed_work", number(INFINITY), 45},
+        {"L2_open_people", number(INFINITY), 450},
         {"MP_total_many", Value("12"), 0},
         {"MP_total_many", list({number(12)}), 0},
         {"MP_my_kirka", number(0), 1},

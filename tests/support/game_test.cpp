@@ -1,12 +1,14 @@
 #include "support/game_test.h"
 
 #include <cmath>
+#include <regex>
 
 #include "Uni_core/Assets.h"
 #include "platform/numbers.h"
 #include "shell/q.h"
 #include "support/rules_fixture.h"
 #include "support/screenshots.h"
+#include "support/top_of_range.h"
 
 using platform::PixelRect;
 using platform::SceneItem;
@@ -93,6 +95,13 @@ std::vector<std::string> GameTest::texts() {
     return found;
 }
 
+std::vector<std::string> GameTest::broken_numbers() {
+    static const std::regex broken(R"((^|[^A-Za-z])(inf|Infinity|NaN|nan)([^A-Za-z]|$))");
+    std::vector<std::string> found = texts();
+    std::erase_if(found, [](const std::string& text) { return !std::regex_search(text, broken); });
+    return found;
+}
+
 std::vector<std::string> GameTest::take_analytics() {
     return names_of(take_events(), platform::OutgoingEvent::Kind::analytics);
 }
@@ -125,16 +134,16 @@ bool overlap(const SceneItem& a, const SceneItem& b) {
 }
 
 std::string name_of(const TourSetting& setting) {
-    return setting.launch.language + "_" + std::to_string(setting.launch.width) +
-           (setting.late_game ? "_late" : "_new");
+    const char* game = setting.maxed_out ? "_max" : setting.late_game ? "_late" : "_new";
+    return setting.launch.language + "_" + std::to_string(setting.launch.width) + game;
 }
 
 std::vector<TourSetting> every_setting() {
     std::vector<TourSetting> settings;
     for (const char* language : {"en", "ru", "es"}) {
-        for (const bool late_game : {false, true}) {
-            settings.push_back({{800, 480, language}, late_game});
-            settings.push_back({{1024, 768, language}, late_game});
+        for (const auto& [late_game, maxed_out] : {std::pair{false, false}, {true, false}, {true, true}}) {
+            settings.push_back({{800, 480, language}, late_game, maxed_out});
+            settings.push_back({{1024, 768, language}, late_game, maxed_out});
         }
     }
     return settings;
@@ -146,6 +155,7 @@ void Tour::start_tour(const std::function<void()>& arrange) {
     start(
         [&] {
             if (GetParam().late_game) set_up_late_game();
+            if (GetParam().maxed_out) raise_every_amount(platform::largest_amount);
             if (arrange) arrange();
         },
         GetParam().launch);
@@ -154,6 +164,7 @@ void Tour::start_tour(const std::function<void()>& arrange) {
 void Tour::inspect(const std::string& name) {
     SCOPED_TRACE(name);
     for (const SceneItem& item : game->scene()) EXPECT_FALSE(item.cut) << "cut: " << item.content;
+    EXPECT_THAT(broken_numbers(), testing::IsEmpty());
 
     const platform::Scene exposed = exposed_texts(game->stage.draw_list());
     for (auto a = exposed.begin(); a != exposed.end(); ++a) {

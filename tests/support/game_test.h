@@ -51,6 +51,9 @@ protected:
     bool shows(std::string_view name) { return !find_all(name).empty(); }
     /// Every text on the screen, from back to front.
     std::vector<std::string> texts();
+    /// The texts on the screen that show infinity or NaN, as the number texts or the library would write
+    /// them.
+    std::vector<std::string> broken_numbers();
 
     /// The names of the analytics events since the last call of this or of `take_events`.
     std::vector<std::string> take_analytics();
@@ -68,16 +71,19 @@ private:
 struct TourSetting {
     Launch launch;
     bool late_game = false;
+    /// A late game whose every amount stands at the top of the range.
+    bool maxed_out = false;
 };
 
-/// Visits screens in every language, at both aspect ratios, in a new game and a late one.
+/// Visits screens in every language, at both aspect ratios, in a new game, a late one and a maxed-out one.
 /// Write `TEST_P(Tour, Name)`, begin with `start_tour`, and call `inspect` on every screen.
 class Tour : public GameTest, public testing::WithParamInterface<TourSetting> {
 protected:
     /// Like `start`; `arrange` adds to the new or the late game.
     void start_tour(const std::function<void()>& arrange = {});
 
-    /// Fails on a text that is cut or runs into another, and on a missing picture. When the environment
+    /// Fails on a text that is cut, runs into another or shows a broken number, and on a missing picture.
+    /// When the environment
     /// variable GLIMMERDEEP_SHOTS names a folder, it also leaves a screenshot there.
     void inspect(const std::string& name);
 };

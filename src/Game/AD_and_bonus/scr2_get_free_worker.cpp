@@ -3,6 +3,7 @@
 #include "Game/common/Entering_button.h"
 #include "Game/common/looks.h"
 #include "Logic/screen_state.h"
+#include "platform/numbers.h"
 #include "shell/Main_state.h"
 #include "shell/main_param.h"
 #include "texts/Translater.h"
@@ -68,7 +69,7 @@ void scr2_get_free_worker::need_more_click() {
         main_param::no_ad = 1;
         return;
     }
-    main_param::total_many += hire_price;
+    platform::add_saturated(main_param::total_many, hire_price);
     get_worker_done->visible = true;
     ++scr2_sprite_state::bonus_worker;
 }

@@ -6,6 +6,7 @@
 #include "Logic/L_bonus.h"
 #include "Logic/L_new_gem_idle.h"
 #include "Logic/L_scr_1.h"
+#include "platform/numbers.h"
 #include "shell/main_param.h"
 #include "texts/Translater.h"
 
@@ -22,6 +23,6 @@ void show_bonus_idle_scr::new_award() {
 void show_bonus_idle_scr::click_ok() {
     // The window stays until the next frame, so a second tap can still reach it.
     if (std::exchange(L_new_gem_idle::show_bonus, 0) == 0) return;
-    L_scr_1::res[L_bonus::show_r] += L_bonus::count_gem;
+    platform::add_saturated(L_scr_1::res[L_bonus::show_r], L_bonus::count_gem);
     main_param::pause_now = 0;
 }

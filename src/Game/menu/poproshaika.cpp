@@ -3,6 +3,7 @@
 #include "Game/common/looks.h"
 #include "Logic/L_prestige.h"
 #include "Logic/pearl_outlook.h"
+#include "platform/numbers.h"
 #include "shell/Main_state.h"
 #include "shell/build_settings.h"
 #include "shell/main_param.h"
@@ -55,7 +56,7 @@ void poproshaika::button_left_click() {
             Main_state::log_event("go_to_play_market");
             return thank();
         case Step::thanks:
-            L_prestige::bonus_count_prestige += get_bonus_count;
+            platform::add_saturated(L_prestige::bonus_count_prestige, get_bonus_count);
             return full_close();
         case Step::finished:
             return full_close();

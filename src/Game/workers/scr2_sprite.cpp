@@ -5,6 +5,7 @@
 #include "Game/common/looks.h"
 #include "Logic/L_scr_2.h"
 #include "Logic/hiring.h"
+#include "platform/numbers.h"
 #include "shell/q.h"
 #include "texts/Translater.h"
 
@@ -66,7 +67,7 @@ void scr2_sprite::show_price() {
 
 void scr2_sprite::show_totals() {
     double earned = 0;
-    for (const people_array_item& worker : L_scr_2::hired()) earned += worker.get_many;
+    for (const people_array_item& worker : L_scr_2::hired()) platform::add_saturated(earned, worker.get_many);
     text_bottom->set_text(text(Text::workers_count) + std::to_string(L_scr_2::open_people) + ") " +
                           text(Text::workers_have_earned) + ":\r" + q::get_string_many(earned) + "$");
 }

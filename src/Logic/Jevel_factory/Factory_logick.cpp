@@ -76,7 +76,7 @@ void Factory_logick::calculate_per_sec_function(double sec_time) {
 
 void Factory_logick::count_total_earned() {
     const auto first = count_of_total_earn_array.begin() + 1;
-    total_money_earned = std::accumulate(first, first + open_tseh, 0.0);
+    total_money_earned = platform::saturated(std::accumulate(first, first + open_tseh, 0.0));
 }
 
 void Factory_logick::work_gems(int workshop, int kind, double seconds) {
@@ -90,9 +90,9 @@ void Factory_logick::work_gems(int workshop, int kind, double seconds) {
     calculate_used_gem[workshop] = kind;
     calculate_per_sec[workshop] = rate;
     main_param::earn(earned);
-    count_of_total_earn_array[workshop] += earned;
-    total_earn_in_this_tic += earned;
-    count_of_total_make_items_array[workshop] += taken;
+    platform::add_saturated(count_of_total_earn_array[workshop], earned);
+    platform::add_saturated(total_earn_in_this_tic, earned);
+    platform::add_saturated(count_of_total_make_items_array[workshop], taken);
     // Hand-mined gems count as stock, yet the player keeps them.
     total_res::get_gems_from_workers(taken, kind);
 }
@@ -131,8 +131,8 @@ void Factory_logick::calculate_count_of_person() {
 }
 
 void Factory_logick::calculate_level() {
-    count_of_total_make_items = std::accumulate(count_of_total_make_items_array.begin() + 1,
-                                                count_of_total_make_items_array.end(), 0.0);
+    count_of_total_make_items = platform::saturated(std::accumulate(
+        count_of_total_make_items_array.begin() + 1, count_of_total_make_items_array.end(), 0.0));
     double items_below = 0;
     for (int level = 0; level < level_of_factory; ++level) items_below += items_for_level(level);
     while (count_of_total_make_items - items_below > items_for_level(level_of_factory)) {

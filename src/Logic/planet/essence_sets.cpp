@@ -6,6 +6,7 @@
 #include "Logic/planet/L_essenc.h"
 #include "Logic/planet/L_planet.h"
 #include "platform/chance_and_time.h"
+#include "platform/numbers.h"
 
 namespace essence_sets {
 namespace {
@@ -53,7 +54,7 @@ bool pay(int set, int copies) {
 
 int gen_one_es(int set, int n) {
     const int kind = roll_kind(set);
-    L_essenc::essenc_array[kind].count += n;
+    platform::add_saturated(L_essenc::essenc_array[kind].count, n);
     for (int known = 1; known <= kind; ++known) L_essenc::essenc_array[known].open = 1;
     return kind;
 }
