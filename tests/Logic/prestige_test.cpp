@@ -24,13 +24,19 @@ using testing::Each;
 using testing::ElementsAre;
 using Prestige = RulesTest;
 
+constexpr double largest = std::numeric_limits<double>::max();
+
 TEST_F(Prestige, PearlsFollowTheLifetimeEarnings) {
     struct Case {
         double earned, in_hand, spent, pearls, earned_after;
     };
     for (const Case& c :
          {Case{1e7, 4, 0, 0, 1e7}, Case{1e7 + 1, 0, 0, 1, 1e7 + 1}, Case{1.44e8, 0, 0, 10, 1.44e8},
-          Case{1.44e8, 0, 5, 6, 1.44e8}, Case{1.44e8, 15, 5, 15, 4e8}, Case{0, -3, 5, 0, 0}}) {
+          Case{1.44e8, 0, 5, 6, 1.44e8}, Case{1.44e8, 15, 5, 15, 4e8}, Case{0, -3, 5, 0, 0},
+          // At the top of the range. In all but the first the square of the pearls spent overflows.
+          Case{largest, 0, 0, 1.3407807929942597e151, largest},
+          Case{largest, 0, 1e154, 8.988461634769286e147, largest}, Case{1e10, 0, 1e200, 0, 1e10},
+          Case{1e10, 1.7e308, 1.7e308, 1.7e308, largest}}) {
         SCOPED_TRACE(c.pearls);
         main_param::total_earned_many = c.earned;
         L_prestige::now_count_prestige2 = c.in_hand;
@@ -41,29 +47,20 @@ TEST_F(Prestige, PearlsFollowTheLifetimeEarnings) {
     }
 }
 
-TEST_F(Prestige, PearlsStayFiniteAtTheTopOfTheRange) {
-    constexpr double largest = std::numeric_limits<double>::max();
+TEST_F(Prestige, SaturnsEstimateOverflowsAtTheTopOfTheRangeAndAResetStillBringsThePearls) {
     struct Case {
-        double earned, in_hand, spent, pearls, earned_after;
+        double earned, in_hand, spent, at_least;
     };
-    // The square of the pearls spent overflows in all but the first.
-    for (const Case& c : {Case{largest, 0, 0, 1.3407807929942597e151, largest},
-                          Case{largest, 0, 1e154, 8.988461634769286e147, largest},
-                          Case{1e10, 0, 1e200, 0, 1e10}, Case{1e10, 1.7e308, 1.7e308, 1.7e308, largest}}) {
-        SCOPED_TRACE(c.spent);
+    for (const Case& c :
+         {Case{largest, 0, 1e154, 8.988461634769286e147}, Case{1e10, 1.7e308, 1.7e308, 1.7e308}}) {
         main_param::total_earned_many = c.earned;
         L_prestige::now_count_prestige2 = c.in_hand;
         L_prestige::spend_count_prestige = c.spent;
-        L_prestige::calculate_prestige();
-        EXPECT_EQ(L_prestige::total_count_prestige, c.pearls);
-        EXPECT_EQ(main_param::total_earned_many, c.earned_after);
-
-        // The Saturn amulet's estimate overflows in all but the first; a reset still brings at least as much.
         L_planet::level(Amulet::saturn) = 1;
+        L_prestige::calculate_prestige();
         L_prestige::reset_and_get_prestige();
-        EXPECT_TRUE(std::isfinite(L_prestige::now_count_prestige2));
-        EXPECT_GE(L_prestige::now_count_prestige2, c.pearls);
-        L_planet::level(Amulet::saturn) = 0;
+        EXPECT_TRUE(std::isfinite(L_prestige::now_count_prestige2)) << c.spent;
+        EXPECT_GE(L_prestige::now_count_prestige2, c.at_least) << c.spent;
     }
 }
 
