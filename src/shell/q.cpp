@@ -1,6 +1,5 @@
 #include "shell/q.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -97,13 +96,13 @@ std::string q::get_string_many(double num) {
     if (num <= 0) return "0";
     if (std::isnan(num)) return not_finite_text(num);
     // A price or a goal past the largest amount reads as the largest, and no amount can pay it.
-    num = std::min(num, platform::largest_amount);
+    num = platform::saturated(num);
     return main_param::big_numbers_sposob_otobrajenia == 0 ? style_0(num) : style_1(num);
 }
 
 std::string q::get_kilo(double num) {
     // Thousands of so much would have more digits than any card holds.
-    if (num >= first_exponent_form) return exponent_form(std::min(num, platform::largest_amount));
+    if (num >= first_exponent_form) return exponent_form(platform::saturated(num));
     if (num > 999) return fixed(num / 1000, num > 9999 ? 0 : 1) + "K";
     return plain(num);
 }

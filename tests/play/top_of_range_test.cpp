@@ -4,6 +4,7 @@
 
 #include "Logic/L_prestige.h"
 #include "late_game/late_game.h"
+#include "platform/numbers.h"
 #include "shell/main_param.h"
 #include "support/game_test.h"
 #include "support/top_of_range.h"
@@ -47,7 +48,7 @@ TEST_F(TopOfRange, AmountsStayFiniteAndSurviveASaleEveryTabAResetAndARestart) {
     });
     tap_tab(4);
     tap(text(Text::sell_all));
-    EXPECT_EQ(main_param::total_many, std::numeric_limits<double>::max());
+    EXPECT_EQ(main_param::total_many, platform::largest_amount);
     expect_sound_screen("market");
     for (int tab = 1; tab <= 6; ++tab) {
         tap_tab(tab);
